@@ -1,0 +1,19 @@
+// What the engine needs from the game above it. app/ sets these in one place; until then they do
+// nothing.
+#pragma once
+
+#include <string>
+
+struct EngineHooks {
+    void (*leave_program)(bool fade) = [](bool) {};
+    void (*save_screenshot)() = [] {};
+    // The file of a sound effect, empty when there is none.
+    std::string (*sfxfilename)(int effect) = [](int) { return std::string(); };
+    // Non-zero once the joystick is calibrated. The game keeps it, as it is saved with the game.
+    int& (*joystick_calibrated)() = []() -> int& {
+        static int calibrated = 0;
+        return calibrated;
+    };
+};
+
+inline EngineHooks engine_hooks;

@@ -1,0 +1,20 @@
+// Sound effects, by the game's numbers for them. Eight can be loaded, and play, at a time.
+#pragma once
+
+#include <string>
+
+void soundplay(int effect, bool loop);
+void soundstop(int effect);
+void soundpause(int effect);
+bool soundplaying(int effect);
+void soundfree(int effect);
+
+// The slots beneath. With `by_slot` the number is a slot rather than an effect.
+constexpr int no_effect_slot = -1;
+
+int LoadSound(const std::string& file, int effect); // gives the slot
+void effectstart(int number, bool loop, bool by_slot);
+void effectpause(int number, bool by_slot);
+void effecthalt(int number, bool by_slot);
+bool effectisplaying(int number, bool by_slot);
+void effectslotfree(int slot);
