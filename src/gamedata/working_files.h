@@ -1,0 +1,12 @@
+// The working copies of the lumps that scripts may change, and clearing up after a game.
+#pragma once
+
+#include <string>
+
+std::string enemy_working_copy();
+std::string formation_working_copy();
+void maketempbattlecopies();
+
+// Empties the working and the temporary folder. A game folder played in place loses only its
+// ".tmp" and ".bmd" files.
+void cleanworkfolders();
