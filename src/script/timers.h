@@ -9,7 +9,8 @@ struct ScriptTimer {
     int tick = 0;
     int trigger = 0; // a script id, or a timer_trigger value
     int flags = 0;
-    int string = 0; // script string + 1 that shows the time; 0: none
+    int string = 0;     // script string + 1 that shows the time; 0: none
+    bool fired = false; // of a stopped timer: it ran out on the map, so its work is done
 };
 
 namespace timer_trigger {
@@ -22,6 +23,17 @@ constexpr int ends_battle = 0;
 } // namespace timer_bit
 
 inline std::array<ScriptTimer, 16> script_timers{};
+
+// What a script asks of a timer; -1 leaves a setting as it is. A timer that is off gets the default
+// speed then, and a stopped one runs on at its old speed.
+struct TimerSettings {
+    int count = -1;
+    int speed = -1;
+    int trigger = -1;
+    int string = -1; // a script string
+    int flags = -1;
+};
+void set_script_timer(ScriptTimer& timer, const TimerSettings& settings);
 
 enum class TimerMode { map, battle };
 

@@ -1,0 +1,35 @@
+// A compiled script in memory, and reading one from its file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the stepper will find at a word that the root or an argument points to.
+enum class Shape : std::uint8_t {
+    unsound,   // it reaches outside the code
+    circular,  // it contains itself
+    general,   // the stepper checks the rest as it goes
+    immediate, // a number, a variable or arithmetic on them that can neither wait nor end scripts
+};
+
+constexpr int unknown_argument_count = 999;
+
+struct CompiledScript {
+    std::vector<int> code;
+    std::vector<Shape> shapes; // one for each word of code
+    int local_count = 0;       // arguments included
+    int argument_count = unknown_argument_count;
+    int string_table = 0; // a word index; 0: none
+
+    int size() const {
+        return static_cast<int>(code.size());
+    }
+};
+
+// Nothing after a script error. A header that points outside the file also ends all scripts.
+std::optional<CompiledScript> read_compiled_script(const std::string& path, int id);
+
+// Works out the shapes from the code and the local count.
+void survey_statements(CompiledScript& script);
