@@ -1,16 +1,24 @@
 // Whole files and folders.
 #pragma once
 
+#include "platform/file.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+using platform::File;
+using platform::FileMode;
+
 using Bytes = std::vector<std::uint8_t>;
 
+// Opens a file for reading, and logs any failure but "no such file".
+File fileopen(const std::string& path);
+
 bool fileexists(const std::string& path);
-bool filereadable(const std::string& path); // logs any failure but "no such file"
+bool filereadable(const std::string& path);
 bool filewritable(const std::string& path); // creates a missing file
 bool direxists(const std::string& path);
 std::int64_t filelength(const std::string& path); // 0 when it does not open
@@ -40,14 +48,16 @@ void dirremove(const std::string& path); // only an empty folder
 
 // Attribute masks of a listing.
 namespace file_attribute {
-constexpr int all_files = 0;
-constexpr int hidden = 2; // a leading dot
-constexpr int folder = 16;
+constexpr int all_files = 0; // hidden ones too
+constexpr int folder = 16;   // all folders, hidden ones too, and no files
 constexpr int visible_files = 237;
+constexpr int visible_folders = 53;
+constexpr int hidden = 2; // added to either "visible" mask: names with a leading dot too
 } // namespace file_attribute
 
-// The names in a folder that match a mask ("folder/*.rpg"), whatever their letter case.
+// The names in a folder that match a mask ("folder/*.rpg"), whatever their letter case; sorted.
+// A link counts as what it leads to; broken links, pipes, devices, "." and ".." are left out.
 std::vector<std::string> filenamesmatching(const std::string& mask, int attribute);
-// The same, one name a line in a text file.
+// The same, one name a line in a text file. Names that hold a line break are left out.
 void filelisttofile(const std::string& mask, int attribute, const std::string& list_file);
 void filelist(const std::string& mask, int attribute, const std::string& list_file);

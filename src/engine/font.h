@@ -16,6 +16,7 @@ void fontbuiltincopy(Font& font);
 void fontselect(const Font& font);
 
 constexpr int character_width = 8;
+constexpr int character_height = 8;
 
 constexpr int text_width(std::string_view text) {
     return character_width * text_length(text);

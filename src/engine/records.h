@@ -2,15 +2,12 @@
 // file read as 0.
 #pragma once
 
-#include "platform/file.h"
+#include "engine/files.h"
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
-
-using platform::File;
-using platform::FileMode;
 
 // Fills the whole array from a byte offset. False, with the array untouched, when the file does
 // not open. Nothing is logged for a missing file.

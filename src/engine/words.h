@@ -4,11 +4,26 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
 constexpr int bits_per_word = 16;
+constexpr int bytes_per_word = 2;
+
+constexpr std::uint8_t low_byte(int word) {
+    return static_cast<std::uint8_t>(word);
+}
+
+constexpr std::uint8_t high_byte(int word) {
+    return static_cast<std::uint8_t>(word >> 8);
+}
+
+// The signed word made of two bytes.
+constexpr int word_of_bytes(std::uint8_t low, std::uint8_t high) {
+    return static_cast<std::int16_t>(low | high << 8);
+}
 
 // Bit `bit` of the set that starts at element `word`.
 void setbit(std::span<int> words, int word, int bit, bool value);

@@ -11,6 +11,9 @@ enum class FileMode {
     read,
     update,  // read and write; created when missing, contents kept
     replace, // read and write; created when missing, emptied otherwise
+    modify,  // read and write; must exist
+    append,  // every write goes to the end; created when missing
+    create,  // read and write; fails when the name is taken by anything, even a link
 };
 
 // Closes itself. A file that failed to open is false, has size 0, reads zeros and writes nothing.
@@ -29,7 +32,9 @@ public:
     int error() const {
         return error_;
     }
-    std::int64_t size() const;
+    // Opening failed only because there is no regular file of that name.
+    bool missing() const;
+    std::int64_t size() const; // -1 when an open file cannot be asked
 
     // Offsets count from 0. Reading and writing advance the position.
     std::int64_t position() const {
@@ -44,6 +49,15 @@ public:
     std::int64_t read(std::span<std::uint8_t> bytes);
     // False unless every byte was written.
     bool write(std::span<const std::uint8_t> bytes);
+    // Writes the source's next `count` bytes. False unless all were read and written.
+    bool copy_from(File& source, std::int64_t count);
+    // Returns when everything written has reached the disk.
+    bool sync();
+
+    // Nobody has permission to write, whatever this user's privileges would allow.
+    bool marked_read_only() const;
+    // Takes the other file's owner and permissions, as far as the file system allows.
+    void take_permissions_of(const File& other);
 
 private:
     int descriptor_ = -1;

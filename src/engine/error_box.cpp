@@ -1,0 +1,39 @@
+#include "engine/error_box.h"
+
+#include "engine/debug_log.h"
+#include "engine/drawing.h"
+#include "engine/font.h"
+#include "engine/keys.h"
+#include "engine/music.h"
+#include "engine/pages.h"
+#include "engine/ui_colors.h"
+#include "engine/video.h"
+#include "platform/process.h"
+
+void errorbox(std::string_view message) {
+    constexpr int page = 0;
+    const int colour = ui_colors[ui::normal];
+    pageshow(page);
+    centerbox(160, 100, 300, 180, box_style::warning, page);
+    textcentred(message, 160, 20, ui_colors[ui::heading], page);
+    textoutlined("Press ESC to cleanly close the program", 15, 40, colour, page);
+    textoutlined("or any other key to ignore the", 15, 50, colour, page);
+    textoutlined("error and try to continue playing.", 15, 60, colour, page);
+    pageshow(page);
+    if (keywaitany() != key::escape)
+        return;
+
+    audioclose();
+    videoclose();
+    platform::print_line(std::string(message));
+    platform::exit_process(1);
+}
+
+void debuglogbox(std::string_view message) {
+    debuglogwrite(message);
+    centerbox(160, 100, 300, 36, box_style::warning, show_page);
+    textoutlined(message, 15, 90, ui_colors[ui::heading], show_page);
+    textoutlined("Press any key...", 15, 100, ui_colors[ui::normal], show_page);
+    pageshow(show_page);
+    keywaitany();
+}
