@@ -14,7 +14,7 @@ constexpr int minus = 12, equals = 13, backspace = 14, tab = 15;
 constexpr int q = 16, w = 17, e = 18, r = 19, t = 20, y = 21, u = 22, i = 23, o = 24, p = 25;
 constexpr int enter = 28, ctrl = 29;
 constexpr int a = 30, s = 31, d = 32, f = 33, g = 34, h = 35, j = 36, k = 37, l = 38;
-constexpr int apostrophe = 40, grave = 41, left_shift = 42;
+constexpr int apostrophe = 40, grave = 41, left_shift = 42, backslash = 43;
 constexpr int z = 44, x = 45, c = 46, v = 47, b = 48, n = 49, m = 50;
 constexpr int comma = 51, period = 52, slash = 53, right_shift = 54, alt = 56, space = 57;
 constexpr int f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63;
