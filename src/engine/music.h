@@ -8,6 +8,9 @@ void audioclose();
 void audioopenagain();
 void audiocloseagain();
 
+// Opens the device unless that has been tried already; true when it is open.
+bool mixeropen();
+
 // Formats, one bit each so that they can be combined.
 namespace audio_format {
 constexpr int unknown = 0;

@@ -10,11 +10,21 @@ bool soundplaying(int effect);
 void soundfree(int effect);
 
 // The slots beneath. With `by_slot` the number is a slot rather than an effect.
+constexpr int effect_slot_count = 8;
 constexpr int no_effect_slot = -1;
 
+void mixereffectsopen();
+void mixereffectsclose();
+
+int effectslotfind(int effect);
+int effectslotload(int effect);
 int LoadSound(const std::string& file, int effect); // gives the slot
 void effectstart(int number, bool loop, bool by_slot);
 void effectpause(int number, bool by_slot);
 void effecthalt(int number, bool by_slot);
 bool effectisplaying(int number, bool by_slot);
+void effectfree(int effect);
 void effectslotfree(int slot);
+
+// For debugging: used, effect, paused and playing, as numbers.
+std::string effectslottext(int slot);

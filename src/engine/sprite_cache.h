@@ -23,8 +23,19 @@ const SpriteFrame* frameat(const FrameSetRef& frames, int index);
 SpritePaletteRef spritepaletteload(const std::string& file, int number, int default_of);
 void spritepaletterelease(SpritePaletteRef& palette);
 
+// A full cache reuses the last entry from `start` on that nobody holds, or else grows.
+FrameSetRef framecachefind(const std::string& key);
+void framecacheadd(const std::string& key, const FrameSetRef& frames, int start = 0);
 void framecacheclear();
+
+// The same, except that entry 0 is never reused.
+SpritePaletteRef spritepalettecachefind(const std::string& key);
+void spritepalettecacheadd(const std::string& key, const SpritePaletteRef& palette, int start = 0);
 void spritepalettecacheclear();
+
+// Take a set or a palette out of its cache; it lasts until its other holders let go.
+void framefree(FrameSetRef& frames);
+void spritepalettefree(SpritePaletteRef& palette);
 
 void enginelibinit();
 void enginelibexit();

@@ -56,4 +56,4 @@ void mapanimset(int first_start, int second_start);
 
 // The whole map as one picture, `zoom` pixels to a tile. Returns the zoom used.
 constexpr int minimap_zoom_to_fit = -1;
-int minimapbuild(SpriteFrame& picture, TileMap& map, const TilesetRecord& tileset, int zoom);
+int minimapbuild(SpriteFrame& picture, const TileMap& map, const TilesetRecord& tileset, int zoom);

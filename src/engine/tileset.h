@@ -50,5 +50,9 @@ struct TilesetRecord {
 void tilesetfrompage(SpriteFrame& tiles, int page);
 void tilesetframefree(SpriteFrame& tiles);
 
+// The tile that a map value shows while the animated ranges begin at `starts`.
+using AnimatedStarts = std::array<int, tile_animation_count>;
+int tileshown(int value, const AnimatedStarts& starts);
+
 using TagTest = bool (*)(int condition, bool fallback);
 void tileanimstep(TileAnimStates& states, const TileAnimPrograms& programs, TagTest holds);
