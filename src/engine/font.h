@@ -18,6 +18,10 @@ void fontselect(const Font& font);
 constexpr int character_width = 8;
 constexpr int character_height = 8;
 
+constexpr bool glyphpixel(const Font& font, unsigned char character, int x, int y) {
+    return ((font[4 * character + x / 2] >> (x % 2 * 8 + y)) & 1) != 0;
+}
+
 constexpr int text_width(std::string_view text) {
     return character_width * text_length(text);
 }

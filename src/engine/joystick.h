@@ -6,9 +6,10 @@
 #include <string_view>
 
 constexpr int joystick_count = 2;
+constexpr int joystick_reach = 100; // of either axis, to either side
 
 struct JoystickState {
-    int x = 0, y = 0; // -100..100
+    int x = 0, y = 0;
     std::array<bool, 2> pressed{};
 };
 

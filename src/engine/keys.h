@@ -11,6 +11,10 @@ constexpr int pressed = 2; // a new press or an auto-repeat
 constexpr int fresh = 4;   // a new press
 } // namespace key_bit
 
+// Starting forgets every key and click so far.
+void keythreadstart();
+void keythreadstop();
+
 void keypoll();
 
 // Wait and rate are the auto-repeat's, in polls; 0 takes the default. Unknown scancodes give 0.
@@ -31,6 +35,9 @@ int first_key_pressed(int first, int last);
 
 void keyclear(int scancode);
 void keyrepeatset(int wait, int rate);
+
+// For loops that do not call controlsread: ends the program if the window's close button was used.
+void leaveifclosed();
 
 // Both wait for a key and return its scancode. The window's close button ends the program.
 int keywaitany();

@@ -13,3 +13,7 @@ int mouseread(MouseState& mouse); // returns the new clicks
 void mousemove(int x, int y);
 void mouserectset(int x_min, int x_max, int y_min, int y_max);
 bool mousepresent();
+
+// For the keyboard thread, which latches clicks between two reads.
+void mousesample();       // under input_lock
+void mouseforgetclicks(); // before the thread starts

@@ -39,6 +39,7 @@ void pageflip();
 // Takes effect with the next presented page.
 void paletteset(const Palette& palette);
 
-// A fade always takes 32 steps of 15 ms.
+// A fade always takes 32 steps.
+constexpr int fade_step_ms = 15;
 void palettefadecolour(int red, int green, int blue);
 void palettefadepalette(const Palette& target);

@@ -1,0 +1,44 @@
+// The parts of platform/process.h that the scripted platform replaces.
+#include "platform/process.h"
+
+#include "platform/sampler.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+
+void write_line(const std::string& text, std::FILE* stream) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+std::string program_path() {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).string();
+}
+
+void print_line(const std::string& text) {
+    write_line(text, stdout);
+}
+
+void print_error_line(const std::string& text) {
+    write_line(text, stderr);
+}
+
+void exit_process(int code) {
+    // No other thread may be left running while the globals are destroyed.
+    stop_sampler();
+    SDL_Quit();
+    std::exit(code);
+}
+
+} // namespace platform
