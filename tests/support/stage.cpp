@@ -22,6 +22,11 @@ void prepare_engine() {
     keythreadstart();
 }
 
+bool is_fade_step(int milliseconds) {
+    constexpr int music_fade_step_ms = 10;
+    return milliseconds == fade_step_ms || milliseconds == music_fade_step_ms;
+}
+
 } // namespace
 
 Stage::Stage(std::function<void()> procedure)
@@ -61,7 +66,7 @@ void Stage::on_sleep(int milliseconds) {
     if (turn_ == Turn::test)
         return;
     // A key tapped during a fade would be discarded by the screen that opens after it.
-    if (milliseconds == fade_step_ms || machine.polls == polls_at_last_frame_)
+    if (is_fade_step(milliseconds) || machine.polls == polls_at_last_frame_)
         return;
     polls_at_last_frame_ = machine.polls;
     if (!should_pause_())
