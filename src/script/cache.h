@@ -6,12 +6,11 @@
 #include <array>
 
 constexpr int script_cache_size = 128;
-constexpr int script_cache_words = 65536;
+constexpr int script_cache_words = max_script_words;
 constexpr int not_cached = -1;
 
 struct ScriptCacheEntry {
     int id = 0;         // 0: the entry is free
-    int references = 0; // instances that hold it; they do not keep it from being evicted
     int times_used = 0;
     int last_use = 0; // script_use_counter then
     CompiledScript script;
@@ -24,11 +23,13 @@ inline int script_use_counter = 0;
 
 bool script_file_exists(int id);
 
-// The script's slot in the cache, or not_cached after a script error.
+// The slot of a script other than 0, or not_cached after a script error.
 int cache_script(int id);
 
 // Unloads at least one script, the least valuable first, until the rest fit the target.
+// Running scripts are not spared: their instances reload them.
 void evict_scripts(int target_words);
+void clear_script_cache();
 
 // The script id for a number that game data stores; 0 when its script was not imported.
 int resolve_trigger(int trigger, int table);

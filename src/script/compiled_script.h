@@ -8,12 +8,13 @@
 
 // What the stepper will find at a word that the root or an argument points to.
 enum class Shape : std::uint8_t {
-    unsound,   // it reaches outside the code
+    unsound,   // it reaches outside the code, or has an impossible number of arguments
     circular,  // it contains itself
     general,   // the stepper checks the rest as it goes
     immediate, // a number, a variable or arithmetic on them that can neither wait nor end scripts
 };
 
+constexpr int max_script_words = 65536;
 constexpr int unknown_argument_count = 999;
 
 struct CompiledScript {

@@ -3,6 +3,8 @@
 // word index of each.
 #pragma once
 
+constexpr int max_command_arguments = 33;
+
 namespace statement_word {
 constexpr int kind = 0;
 constexpr int value = 1;
@@ -66,6 +68,11 @@ enum class Operator {
 
 constexpr bool assigns(Operator op) {
     return op >= Operator::setvar && op <= Operator::dec;
+}
+
+// If so, the result is whether that operand is non-zero.
+constexpr bool first_operand_decides(Operator op, int operand) {
+    return operand == 0 ? op == Operator::logical_and : op == Operator::logical_or;
 }
 
 // Unknown kinds above the last one count too; they are reported once their arguments are done.

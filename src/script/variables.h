@@ -1,11 +1,46 @@
 // Variables by id: 0..4095 are script_globals, and -1 - i is local i of the current instance.
 #pragma once
 
+#include "engine/numbers.h"
+#include "gamedata/script_state.h"
+#include "script/instances.h"
+
 constexpr int local_variable_id(int local) {
     return -1 - local;
 }
 
-// A global out of range is a script error and reads as 0; a local that the script does not have
-// also ends all scripts. Only globals up to last_low_global can be written.
-int read_script_var(int id);
-void write_script_var(int id, int value);
+constexpr int local_of_variable(int id) {
+    return -1 - id;
+}
+
+enum class VariableAccess { read, write };
+
+// A script error. For a local that the script does not have, it also ends all scripts.
+void report_bad_variable(int id, VariableAccess access);
+
+// Null, after a report, when there is no such variable.
+inline int* find_variable(int id, VariableAccess access) {
+    const ScriptInstance& instance = current_instance();
+    if (is_index(local_of_variable(id), instance.local_count))
+        return &script_heap[instance.heap_base + local_of_variable(id)];
+    if (is_index(id, access == VariableAccess::read ? script_global_count : last_low_global + 1))
+        return &script_globals[id];
+    report_bad_variable(id, access);
+    return nullptr;
+}
+
+inline int read_script_var(int id) {
+    const int* const variable = find_variable(id, VariableAccess::read);
+    return variable ? *variable : 0;
+}
+
+inline void write_script_var(int id, int value) {
+    if (int* const variable = find_variable(id, VariableAccess::write))
+        *variable = value;
+}
+
+inline void add_to_script_var(int id, int amount) {
+    const int sum = read_script_var(id) + amount;
+    if (nowscript >= 0) // the read may have ended the scripts
+        write_script_var(id, sum);
+}

@@ -1,0 +1,140 @@
+// One walk over a freshly loaded script, so that the stepper can trust a statement's extent and
+// knows which arithmetic needs no frames. Nothing is reported here: a bad statement is an error
+// only once it is reached.
+#include "engine/numbers.h"
+#include "gamedata/script_state.h"
+#include "script/compiled_script.h"
+#include "script/statements.h"
+#include "script/variables.h"
+
+#include <span>
+
+namespace {
+
+// Statements in one immediate expression; it is evaluated by recursion.
+constexpr int max_immediate_weight = 200;
+
+enum class Progress : std::uint8_t { unseen, open, closed };
+
+// A statement on the path from the root, and its arguments that are still to be visited.
+struct OpenStatement {
+    int at = 0;
+    std::span<const int> arguments;
+};
+
+struct Survey {
+    CompiledScript& script;
+    std::vector<Progress> progress;
+    std::vector<int> weights; // of immediate statements
+    std::vector<OpenStatement> path;
+    // Each argument takes a word of its own, unless statements overlap.
+    int arguments_left = 0;
+};
+
+Shape leaf_shape(const CompiledScript& script, int at) {
+    const auto kind = static_cast<StatementKind>(script.code[at]);
+    if (kind <= StatementKind::noop)
+        return Shape::general;
+    if (at + statement_word::value >= script.size())
+        return Shape::unsound;
+    const int value = script.code[at + statement_word::value];
+    if (kind == StatementKind::global && !is_index(value, script_global_count))
+        return Shape::general;
+    if (kind == StatementKind::local && !is_index(value, script.local_count))
+        return Shape::general;
+    return Shape::immediate;
+}
+
+bool possible_argument_count(StatementKind kind, int value, int argc) {
+    if (kind == StatementKind::math || kind == StatementKind::command)
+        return argc <= max_command_arguments;
+    const auto flow = static_cast<Flow>(value);
+    const bool needs_value = flow == Flow::set_return || flow == Flow::exit_return ||
+                             flow == Flow::break_out || flow == Flow::continue_on;
+    return kind != StatementKind::flow || !needs_value || argc > 0;
+}
+
+std::span<const int> arguments_of(const CompiledScript& script, int at) {
+    return std::span(script.code)
+        .subspan(at + statement_word::arguments, script.code[at + statement_word::argc]);
+}
+
+// Whether a statement that takes arguments can be entered.
+bool is_sound(const Survey& survey, int at) {
+    const std::vector<int>& code = survey.script.code;
+    const int room = survey.script.size() - at - statement_word::arguments;
+    if (room < 0)
+        return false;
+    const int argc = code[at + statement_word::argc];
+    return in_range(argc, 0, minvalue(room, survey.arguments_left)) &&
+           possible_argument_count(static_cast<StatementKind>(code[at]),
+                                   code[at + statement_word::value], argc);
+}
+
+void visit(Survey& survey, int at) {
+    CompiledScript& script = survey.script;
+    if (!is_index(at, script.size()) || survey.progress[at] == Progress::closed)
+        return;
+    if (survey.progress[at] == Progress::open) {
+        script.shapes[at] = Shape::circular;
+        return;
+    }
+    survey.progress[at] = Progress::closed;
+    if (!takes_arguments(static_cast<StatementKind>(script.code[at]))) {
+        script.shapes[at] = leaf_shape(script, at);
+    } else if (is_sound(survey, at)) {
+        script.shapes[at] = Shape::general;
+        survey.progress[at] = Progress::open;
+        survey.path.push_back({at, arguments_of(script, at)});
+        survey.arguments_left -= script.code[at + statement_word::argc];
+    }
+}
+
+// Assigning to a local that does not exist ends all scripts, so the variable has to be known.
+bool names_safe_variable(const CompiledScript& script, int at) {
+    return static_cast<StatementKind>(script.code[at]) == StatementKind::number &&
+           script.code[at + statement_word::value] > local_variable_id(script.local_count);
+}
+
+// After its arguments have been visited.
+void find_immediate_math(Survey& survey, int at) {
+    CompiledScript& script = survey.script;
+    const std::span<const int> operands = arguments_of(script, at);
+    if (static_cast<StatementKind>(script.code[at]) != StatementKind::math || operands.empty() ||
+        operands.size() > 2)
+        return;
+    int weight = 1;
+    for (const int operand : operands) {
+        if (!is_index(operand, script.size()) || script.shapes[operand] != Shape::immediate)
+            return;
+        weight += survey.weights[operand];
+    }
+    const auto op = static_cast<Operator>(script.code[at + statement_word::value]);
+    if (weight > max_immediate_weight || (assigns(op) && !names_safe_variable(script, operands[0])))
+        return;
+    script.shapes[at] = Shape::immediate;
+    survey.weights[at] = weight;
+}
+
+} // namespace
+
+void survey_statements(CompiledScript& script) {
+    script.shapes.assign(script.code.size(), Shape::unsound);
+    Survey survey{.script = script,
+                  .progress = std::vector(script.code.size(), Progress::unseen),
+                  .weights = std::vector(script.code.size(), 1),
+                  .arguments_left = script.size()};
+    visit(survey, 0);
+    while (!survey.path.empty()) {
+        OpenStatement& innermost = survey.path.back();
+        if (innermost.arguments.empty()) {
+            find_immediate_math(survey, innermost.at);
+            survey.progress[innermost.at] = Progress::closed;
+            survey.path.pop_back();
+        } else {
+            const int argument = innermost.arguments.front();
+            innermost.arguments = innermost.arguments.subspan(1);
+            visit(survey, argument);
+        }
+    }
+}
