@@ -11,7 +11,7 @@ bool check_item_id(int item, std::string_view command) {
 }
 
 bool check_hero_slot(int slot, std::string_view command, int lowest) {
-    return rangecheck(slot, lowest, party_slot_count - 1, command, "hero party slot");
+    return rangecheck(slot, lowest, last_party_slot, command, "hero party slot");
 }
 
 bool check_string_id(int string, std::string_view command) {

@@ -75,16 +75,13 @@ void repeat_while(ScriptInstance& instance) {
 }
 
 void test_for(ScriptInstance& instance) {
-    if (has_bit(script_debug_mode, debug_bit::for_tests)) {
+    if (has_bit(script_debug_mode, debug_bit::for_tests))
         debugger_step_hook(StepReason::for_test);
-        if (instance.state == ScriptState::none)
-            return;
-    }
     const int end = held_value(instance, for_argument::end);
     const int step = held_value(instance, for_argument::step);
     const int value = read_script_var(held_value(instance, for_argument::variable));
     const bool past_end = (value > end && step > 0) || (value < end && step < 0);
-    if (instance.state != ScriptState::none)
+    if (nowscript >= 0) // the read may have ended the scripts
         go_on_if(instance, !past_end);
 }
 

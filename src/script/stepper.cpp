@@ -130,11 +130,8 @@ void steer_statement(ScriptInstance& instance) {
 }
 
 void take_next_step(ScriptInstance& instance) {
-    if (debugger_is_stepping()) {
+    if (debugger_is_stepping())
         debugger_step_hook(StepReason::statement);
-        if (instance.state == ScriptState::none)
-            return;
-    }
     if (instance.statement.argn < instance.statement.argc)
         steer_statement(instance);
     else
