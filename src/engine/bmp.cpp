@@ -1,5 +1,6 @@
 #include "engine/bmp.h"
 
+#include "engine/display.h"
 #include "engine/files.h"
 #include "engine/numbers.h"
 #include "engine/pages.h"
@@ -133,7 +134,8 @@ template <typename Put>
 void decode_runs(Bitmap& bitmap, Put put) {
     const int bits = bitmap.bits_per_pixel;
     const std::int64_t size = bitmap.file.size() - bitmap.pixel_offset;
-    const Bytes data = read_bytes(bitmap, bitmap.pixel_offset, std::min(size, max_compressed_bytes));
+    const Bytes data =
+        read_bytes(bitmap, bitmap.pixel_offset, std::min(size, max_compressed_bytes));
     std::int64_t column = 0;
     std::int64_t row = std::int64_t{bitmap.height} - 1;
     for (std::int64_t at = 0; at + 1 < std::ssize(data) && row >= 0;) {
@@ -186,6 +188,8 @@ int nearest_index(const Palette& palette, std::uint32_t colour) {
 } // namespace
 
 void pagesavebmp(const std::string& file, int page, const Palette& palette) {
+    if (displayscreenshot(file, palette))
+        return;
     constexpr int pixel_offset = field::end + palette_size * table_entry_bytes;
     Bytes bytes(pixel_offset + page_bytes);
     put_number(bytes, field::signature, 2, signature);

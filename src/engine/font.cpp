@@ -11,11 +11,6 @@ const Font* font_data = &builtin_font;
 int text_fg = 0;
 int text_bg = 0;
 
-int glyph_column(unsigned char code, int column) {
-    const int word = (*font_data)[(code * character_width + column) / bytes_per_word];
-    return column % bytes_per_word == 0 ? low_byte(word) : high_byte(word);
-}
-
 // Some part of the character must lie on the page.
 void draw_character(unsigned char code, int x, int y, Page& pixels) {
     const int first_row = maxvalue(0, -y);
@@ -23,7 +18,7 @@ void draw_character(unsigned char code, int x, int y, Page& pixels) {
     const int end_column = minvalue(character_width, page_width - x);
     const bool opaque = text_bg > 0;
     for (int column = maxvalue(0, -x); column < end_column; ++column) {
-        const int bits = glyph_column(code, column);
+        const int bits = glyphcolumn(*font_data, code, column);
         if (bits == 0 && !opaque)
             continue;
         for (int row = first_row; row < end_row; ++row) {

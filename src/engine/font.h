@@ -1,7 +1,9 @@
 // The 8 x 8 font and drawing text with it. Text is clipped to the page, not to clip_rect.
 #pragma once
 
+#include "engine/numbers.h"
 #include "engine/text.h"
+#include "engine/words.h"
 
 #include <array>
 #include <string_view>
@@ -18,8 +20,13 @@ void fontselect(const Font& font);
 constexpr int character_width = 8;
 constexpr int character_height = 8;
 
+constexpr int glyphcolumn(const Font& font, unsigned char character, int x) {
+    const int word = font[(character * character_width + x) / bytes_per_word];
+    return x % bytes_per_word == 0 ? low_byte(word) : high_byte(word);
+}
+
 constexpr bool glyphpixel(const Font& font, unsigned char character, int x, int y) {
-    return ((font[4 * character + x / 2] >> (x % 2 * 8 + y)) & 1) != 0;
+    return has_bit(glyphcolumn(font, character, x), y);
 }
 
 constexpr int text_width(std::string_view text) {

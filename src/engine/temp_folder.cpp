@@ -37,21 +37,28 @@ std::string time_stamp() {
     return stamp.data();
 }
 
+std::string name_inside(const std::string& base) {
+    return concat(base, "veldrake", time_stamp(), ".", random_below(1000), ".tmp/");
+}
+
 } // namespace
 
 std::string tempfoldername() {
-    return concat(writable_base(), "veldrake", time_stamp(), ".", random_below(1000), ".tmp/");
+    return name_inside(writable_base());
 }
 
 bool tempfoldercreate() {
     if (temp_folder == created_folder && platform::is_own_folder(temp_folder))
         return true;
+    std::string base;
     for (int tried = 0; tried < max_names_tried; ++tried) {
         if (platform::make_private_folder(temp_folder)) {
             created_folder = temp_folder;
             return true;
         }
-        temp_folder = tempfoldername();
+        if (base.empty())
+            base = writable_base();
+        temp_folder = name_inside(base);
     }
     return false;
 }
