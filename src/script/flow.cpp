@@ -68,10 +68,11 @@ void steer_while(ScriptInstance& instance) {
 }
 
 void repeat_while(ScriptInstance& instance) {
-    if (instance.statement.argn == while_argument::count)
-        rewind_to(instance, while_argument::condition);
-    else
-        abort_scripts(concat("while fell out of bounds, landed on ", instance.statement.argn));
+    if (instance.statement.argn != while_argument::count)
+        return abort_scripts(
+            concat("while fell out of bounds, landed on ", instance.statement.argn));
+    rewind_to(instance, while_argument::condition);
+    instance.state = ScriptState::arguments;
 }
 
 void test_for(ScriptInstance& instance) {
@@ -112,22 +113,24 @@ void repeat_for(ScriptInstance& instance) {
     rewind_to(instance, for_argument::block);
     add_to_script_var(held_value(instance, for_argument::variable),
                       held_value(instance, for_argument::step));
+    if (nowscript >= 0) // the variable may have ended the scripts
+        test_for(instance);
 }
 
 bool argument_is_block(const ScriptInstance& instance, int argument) {
     const CompiledScript& script = script_cache[instance.cache_slot].script;
-    const int at = script.code[instance.statement.ptr + statement_word::arguments + argument];
+    const int at = arguments_of(script.code, instance.statement.ptr)[argument];
     return is_index(at, script.size()) &&
-           static_cast<StatementKind>(script.code[at]) == StatementKind::flow;
+           kind_at(script.code, at) == StatementKind::flow;
 }
 
 // Skips to the next block after a match, otherwise to the next case value or the default.
 void skip_to_case(ScriptInstance& instance, SwitchMatch match) {
     StatementFrame& statement = instance.statement;
     for (; statement.argn < statement.argc; ++statement.argn) {
-        const bool is_block = argument_is_block(instance, statement.argn);
+        const bool block = argument_is_block(instance, statement.argn);
         const bool is_last = statement.argn == statement.argc - 1;
-        if (match == SwitchMatch::matched ? is_block : !is_block || is_last) {
+        if (match == SwitchMatch::matched ? block : !block || is_last) {
             drop_values(2);
             push_value(static_cast<int>(match));
             instance.state = ScriptState::arguments;

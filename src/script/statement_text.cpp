@@ -110,10 +110,10 @@ std::string coming_leaf(const ScriptInstance& instance) {
         instance.cache_slot == not_cached)
         return {};
     const CompiledScript& script = script_cache[instance.cache_slot].script;
-    const int at = script.code[statement.ptr + statement_word::arguments + statement.argn];
+    const int at = arguments_of(script.code, statement.ptr)[statement.argn];
     if (!is_index(at, script.size()) || script.shapes[at] != Shape::immediate)
         return {};
-    const auto kind = static_cast<StatementKind>(script.code[at]);
+    const auto kind = kind_at(script.code, at);
     if (takes_arguments(kind))
         return {};
     return " " +

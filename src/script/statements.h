@@ -3,6 +3,9 @@
 // word index of each.
 #pragma once
 
+#include <span>
+
+constexpr int root_statement = 0;
 constexpr int max_command_arguments = 33;
 
 namespace statement_word {
@@ -65,6 +68,20 @@ enum class Operator {
     logical_or,
     logical_xor,
 };
+
+constexpr StatementKind kind_at(std::span<const int> code, int at) {
+    return static_cast<StatementKind>(code[at + statement_word::kind]);
+}
+
+// The word index of each argument of a statement that lies wholly inside the code.
+constexpr std::span<const int> arguments_of(std::span<const int> code, int at) {
+    return code.subspan(at + statement_word::arguments, code[at + statement_word::argc]);
+}
+
+// It runs its arguments in turn, and its value is 0.
+constexpr bool is_block(Flow flow) {
+    return flow == Flow::do_block || flow == Flow::then_block || flow == Flow::else_block;
+}
 
 constexpr bool assigns(Operator op) {
     return op >= Operator::setvar && op <= Operator::dec;

@@ -8,7 +8,7 @@
 #include "script/debugger.h"
 #include "script/errors.h"
 #include "script/flow.h"
-#include "script/operators.h"
+#include "script/arithmetic.h"
 #include "script/variables.h"
 
 namespace {
@@ -51,37 +51,47 @@ inline void enter_statement(ScriptInstance& instance, const CompiledScript& scri
 }
 
 void start_root_statement(ScriptInstance& instance, const CompiledScript& script) {
-    if (script.size() > 0 && static_cast<StatementKind>(script.code[0]) != StatementKind::flow)
-        return abort_scripts(concat("Root script command not flow, but ", script.code[0]));
-    if (shape_at(script, 0) != Shape::general)
-        return reject_statement(script, 0);
-    enter_statement(instance, script, 0);
+    if (script.size() > 0 && kind_at(script.code, root_statement) != StatementKind::flow)
+        return abort_scripts(
+            concat("Root script command not flow, but ", script.code[root_statement]));
+    if (is_broken(shape_at(script, root_statement)))
+        return reject_statement(script, root_statement);
+    enter_statement(instance, script, root_statement);
     instance.state = ScriptState::next;
+}
+
+void descend(ScriptInstance& instance, const CompiledScript& script, int at) {
+    push_frame(instance.statement);
+    ++instance.depth;
+    enter_statement(instance, script, at);
+    if (instance.statement.argc == 0)
+        instance.state = ScriptState::next;
+}
+
+int leaf_value(const ScriptInstance& instance, const CompiledScript& script, int at) {
+    const int value = script.code[at + statement_word::value];
+    if (kind_at(script.code, at) == StatementKind::local)
+        return script_heap[instance.heap_base + value];
+    return kind_at(script.code, at) == StatementKind::global ? script_globals[value] : value;
 }
 
 // Evaluates the next argument of the current statement at once, or descends into it.
 void eval_argument(ScriptInstance& instance, const CompiledScript& script) {
-    const StatementFrame& statement = instance.statement;
-    const int at = script.code[statement.ptr + statement_word::arguments + statement.argn];
+    const int at = arguments_of(script.code, instance.statement.ptr)[instance.statement.argn];
     const Shape shape = shape_at(script, at);
-    if (shape == Shape::unsound || shape == Shape::circular)
+    if (is_broken(shape))
         return reject_statement(script, at);
+    if (!takes_arguments(kind_at(script.code, at)))
+        return shape == Shape::immediate
+                   ? accept_argument(instance, leaf_value(instance, script, at))
+                   : reject_statement(script, at);
 
-    const bool is_leaf = !takes_arguments(static_cast<StatementKind>(script.code[at]));
     // The debugger steps through arithmetic as through everything else.
-    if (shape == Shape::immediate && (is_leaf || !debugger_is_stepping())) {
-        const int value = eval_immediate(script.code.data(), at);
-        if (!is_leaf)
-            command_result = value;
-        return accept_argument(instance, value);
-    }
-    if (is_leaf)
-        return reject_statement(script, at);
-    push_frame(statement);
-    ++instance.depth;
-    enter_statement(instance, script, at);
-    if (statement.argc == 0)
-        instance.state = ScriptState::next;
+    const int expression = script.expression_at[at];
+    if (expression == no_expression || debugger_is_stepping())
+        return descend(instance, script, at);
+    command_result = eval_expression(script.expressions[expression], script.code);
+    accept_argument(instance, command_result);
 }
 
 void eval_arguments(ScriptInstance& instance, const CompiledScript& script) {

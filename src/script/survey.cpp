@@ -11,9 +11,6 @@
 
 namespace {
 
-// Statements in one immediate expression; it is evaluated by recursion.
-constexpr int max_immediate_weight = 200;
-
 enum class Progress : std::uint8_t { unseen, open, closed };
 
 // A statement on the path from the root, and its arguments that are still to be visited.
@@ -25,14 +22,14 @@ struct OpenStatement {
 struct Survey {
     CompiledScript& script;
     std::vector<Progress> progress;
-    std::vector<int> weights; // of immediate statements
+    std::vector<int> sizes; // of immediate statements
     std::vector<OpenStatement> path;
     // Each argument takes a word of its own, unless statements overlap.
     int arguments_left = 0;
 };
 
 Shape leaf_shape(const CompiledScript& script, int at) {
-    const auto kind = static_cast<StatementKind>(script.code[at]);
+    const auto kind = kind_at(script.code, at);
     if (kind <= StatementKind::noop)
         return Shape::general;
     if (at + statement_word::value >= script.size())
@@ -54,11 +51,6 @@ bool possible_argument_count(StatementKind kind, int value, int argc) {
     return kind != StatementKind::flow || !needs_value || argc > 0;
 }
 
-std::span<const int> arguments_of(const CompiledScript& script, int at) {
-    return std::span(script.code)
-        .subspan(at + statement_word::arguments, script.code[at + statement_word::argc]);
-}
-
 // Whether a statement that takes arguments can be entered.
 bool is_sound(const Survey& survey, int at) {
     const std::vector<int>& code = survey.script.code;
@@ -67,7 +59,7 @@ bool is_sound(const Survey& survey, int at) {
         return false;
     const int argc = code[at + statement_word::argc];
     return in_range(argc, 0, minvalue(room, survey.arguments_left)) &&
-           possible_argument_count(static_cast<StatementKind>(code[at]),
+           possible_argument_count(kind_at(code, at),
                                    code[at + statement_word::value], argc);
 }
 
@@ -80,56 +72,78 @@ void visit(Survey& survey, int at) {
         return;
     }
     survey.progress[at] = Progress::closed;
-    if (!takes_arguments(static_cast<StatementKind>(script.code[at]))) {
+    if (!takes_arguments(kind_at(script.code, at))) {
         script.shapes[at] = leaf_shape(script, at);
     } else if (is_sound(survey, at)) {
         script.shapes[at] = Shape::general;
         survey.progress[at] = Progress::open;
-        survey.path.push_back({at, arguments_of(script, at)});
+        survey.path.push_back({at, arguments_of(script.code, at)});
         survey.arguments_left -= script.code[at + statement_word::argc];
     }
 }
 
 // Assigning to a local that does not exist ends all scripts, so the variable has to be known.
 bool names_safe_variable(const CompiledScript& script, int at) {
-    return static_cast<StatementKind>(script.code[at]) == StatementKind::number &&
+    return kind_at(script.code, at) == StatementKind::number &&
            script.code[at + statement_word::value] > local_variable_id(script.local_count);
 }
 
-// After its arguments have been visited.
-void find_immediate_math(Survey& survey, int at) {
-    CompiledScript& script = survey.script;
-    const std::span<const int> operands = arguments_of(script, at);
-    if (static_cast<StatementKind>(script.code[at]) != StatementKind::math || operands.empty() ||
-        operands.size() > 2)
-        return;
-    int weight = 1;
-    for (const int operand : operands) {
-        if (!is_index(operand, script.size()) || script.shapes[operand] != Shape::immediate)
-            return;
-        weight += survey.weights[operand];
+// Given that all its arguments are immediate.
+bool can_be_immediate(const CompiledScript& script, int at) {
+    const auto kind = kind_at(script.code, at);
+    const int value = script.code[at + statement_word::value];
+    if (kind == StatementKind::flow)
+        return is_block(static_cast<Flow>(value));
+    const std::span<const int> operands = arguments_of(script.code, at);
+    return kind == StatementKind::math && (operands.size() == 1 || operands.size() == 2) &&
+           (!assigns(static_cast<Operator>(value)) || names_safe_variable(script, operands[0]));
+}
+
+bool is_immediate(const CompiledScript& script, int at) {
+    return is_index(at, script.size()) && script.shapes[at] == Shape::immediate;
+}
+
+void flatten_arguments(CompiledScript& script, int at) {
+    for (const int argument : arguments_of(script.code, at)) {
+        if (is_immediate(script, argument) && takes_arguments(kind_at(script.code, argument)) && script.expression_at[argument] == no_expression) {
+            script.expression_at[argument] = static_cast<int>(script.expressions.size());
+            script.expressions.push_back(flatten_statement(script.code, argument));
+        }
     }
-    const auto op = static_cast<Operator>(script.code[at + statement_word::value]);
-    if (weight > max_immediate_weight || (assigns(op) && !names_safe_variable(script, operands[0])))
-        return;
-    script.shapes[at] = Shape::immediate;
-    survey.weights[at] = weight;
+}
+
+// After its arguments have been visited.
+void close_statement(Survey& survey, int at) {
+    CompiledScript& script = survey.script;
+    survey.progress[at] = Progress::closed;
+    bool immediate = at != root_statement; // the root is always entered
+    int size = 1;
+    for (const int argument : arguments_of(script.code, at)) {
+        immediate = immediate && is_immediate(script, argument);
+        size += immediate ? survey.sizes[argument] : 0;
+    }
+    if (immediate && size <= max_expression_size && can_be_immediate(script, at)) {
+        script.shapes[at] = Shape::immediate;
+        survey.sizes[at] = size;
+    } else {
+        flatten_arguments(script, at);
+    }
 }
 
 } // namespace
 
 void survey_statements(CompiledScript& script) {
     script.shapes.assign(script.code.size(), Shape::unsound);
+    script.expression_at.assign(script.code.size(), no_expression);
     Survey survey{.script = script,
                   .progress = std::vector(script.code.size(), Progress::unseen),
-                  .weights = std::vector(script.code.size(), 1),
+                  .sizes = std::vector(script.code.size(), 1),
                   .arguments_left = script.size()};
-    visit(survey, 0);
+    visit(survey, root_statement);
     while (!survey.path.empty()) {
         OpenStatement& innermost = survey.path.back();
         if (innermost.arguments.empty()) {
-            find_immediate_math(survey, innermost.at);
-            survey.progress[innermost.at] = Progress::closed;
+            close_statement(survey, innermost.at);
             survey.path.pop_back();
         } else {
             const int argument = innermost.arguments.front();

@@ -1,4 +1,4 @@
-#include "script/operators.h"
+#include "script/arithmetic.h"
 
 #include "engine/numbers.h"
 #include "engine/random.h"
@@ -29,34 +29,8 @@ int divide(Operator op, int a, int b) {
     return op == Operator::mod ? a % b : a / b;
 }
 
-int eval_immediate_math(const int* code, int at);
-
-inline int eval_operand(const int* code, int at) {
-    const auto kind = static_cast<StatementKind>(code[at + statement_word::kind]);
-    const int value = code[at + statement_word::value];
-    if (kind == StatementKind::number)
-        return value;
-    if (kind == StatementKind::local)
-        return script_heap[current_instance().heap_base + value];
-    if (kind == StatementKind::global)
-        return script_globals[value];
-    return eval_immediate_math(code, at);
-}
-
-int eval_immediate_math(const int* code, int at) {
-    const auto op = static_cast<Operator>(code[at + statement_word::value]);
-    const int* const operands = &code[at + statement_word::arguments];
-    const int a = eval_operand(code, operands[0]);
-    if (code[at + statement_word::argc] == 1)
-        return eval_math(op, a, 0);
-    if (first_operand_decides(op, a))
-        return a != 0;
-    return eval_math(op, a, eval_operand(code, operands[1]));
-}
-
-} // namespace
-
-int eval_math(Operator op, int a, int b) {
+// Inlined, so that an operation of an expression costs no call.
+[[gnu::always_inline]] inline int apply(Operator op, int a, int b) {
     // clang-format off
     switch (op) {
     case Operator::random:           return random_between(a, b);
@@ -88,6 +62,32 @@ int eval_math(Operator op, int a, int b) {
     return 0;
 }
 
-int eval_immediate(const int* code, int at) {
-    return eval_operand(code, at);
+} // namespace
+
+int eval_math(Operator op, int a, int b) {
+    return apply(op, a, b);
+}
+
+int eval_expression(const Expression& expression, std::span<const int> code) {
+    // A statement takes two operations at most.
+    static std::array<int, 2 * max_expression_size + 1> results{};
+    const std::array<const int*, 4> banks = {code.data(), script_globals.data(),
+                                             script_heap.data() + current_instance().heap_base,
+                                             results.data()};
+    const auto value_of = [&banks](Operand operand) {
+        return banks[static_cast<int>(operand.bank)][operand.index];
+    };
+
+    const std::span<const Operation> operations = expression.operations;
+    for (std::size_t n = 0; n < operations.size(); ++n) {
+        const Operation& operation = operations[n];
+        const int a = value_of(operation.a);
+        if (operation.shortcut == 0) {
+            results[n + 1] = apply(operation.op, a, value_of(operation.b));
+        } else if (first_operand_decides(operation.op, a)) {
+            n += operation.shortcut;
+            results[n + 1] = a != 0;
+        }
+    }
+    return value_of(expression.value);
 }
