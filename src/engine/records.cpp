@@ -12,8 +12,13 @@
 namespace {
 
 constexpr std::uint8_t bsave_marker = 0xFD;
-constexpr int bsave_segment = 0x9999;
-constexpr int bsave_length_position = 6;
+
+// What follows the marker, a word each. Only the length, in bytes, means anything.
+struct BsaveHeader {
+    int segment = 0x9999;
+    int offset = 0;
+    int length = 0;
+};
 
 // The first `count` elements, or as many as there are.
 template <typename Element>
@@ -180,9 +185,9 @@ void bsaveread(const std::string& file, std::span<int> words, std::string_view m
         errorbox(message);
     if (!opened)
         return;
+    const BsaveHeader header = {fileread16(opened), fileread16(opened), fileread16(opened)};
     // An odd length is rounded as the last word's index: 7 bytes give 3 words, but 9 give 5.
-    const int length = fileread16(opened, bsave_length_position);
-    const int last = round_even(length / 2.0L - 1);
+    const int last = round_even(header.length / 2.0L - 1);
     wordsread(opened, at_most(words, last + 1));
 }
 
@@ -192,9 +197,10 @@ void bsavewrite(const std::string& file, std::span<const int> words, int byte_co
     if (data.size() % bytes_per_word != 0 && !words.empty())
         data.back() = low_byte(words[std::min(data.size() / bytes_per_word, words.size() - 1)]);
 
+    const BsaveHeader header = {.length = byte_count};
     File opened(file, FileMode::replace);
     filewrite8(opened, current_position, bsave_marker);
-    wordswrite(opened, std::array{bsave_segment, 0, byte_count});
+    wordswrite(opened, std::array{header.segment, header.offset, header.length});
     opened.write(data);
 }
 

@@ -1,15 +1,14 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
-#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +16,9 @@ namespace {
 
 // Reaching the user's limit on file sizes is a failed write, not the end of the process.
 [[maybe_unused]] const auto size_limit_handler = std::signal(SIGXFSZ, SIG_IGN);
+
+// Lumps start at odd offsets, where copying through a buffer beats copying inside the kernel.
+constexpr std::int64_t copy_chunk_bytes = 131072;
 
 int open_flags(FileMode mode) {
     switch (mode) {
@@ -54,7 +56,8 @@ std::int64_t transfer_all(std::int64_t count, Transfer transfer) {
 
 File::File(const std::string& path, FileMode mode) {
     // Without O_NONBLOCK, opening a pipe would wait for its other end.
-    const int opened = open(path.c_str(), open_flags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int opened =
+        open(path.c_str(), open_flags(mode) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (opened < 0) {
         error_ = errno;
         return;
@@ -112,19 +115,14 @@ bool File::write(std::span<const std::uint8_t> bytes) {
 }
 
 bool File::copy_from(File& source, std::int64_t count) {
-    if (!*this || count < 0 || lseek(descriptor_, position_, SEEK_SET) < 0)
+    if (!*this || count < 0)
         return false;
-    const std::int64_t sent = transfer_all(count, [&](std::int64_t done) {
-        off_t offset = source.position_ + done;
-        return sendfile(descriptor_, source.descriptor_, &offset, count - done);
-    });
-    source.position_ += sent;
-    position_ += sent;
-
-    // Not every file system can copy inside the kernel.
-    std::array<std::uint8_t, 16384> buffer;
-    for (std::int64_t left = count - sent; left > 0; left -= std::ssize(buffer)) {
-        const auto chunk = std::span(buffer).first(std::min<std::int64_t>(left, buffer.size()));
+    // Only a hint: finding all the room at once is quicker than finding it chunk by chunk.
+    if (count > copy_chunk_bytes)
+        fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, position_, count);
+    std::vector<std::uint8_t> buffer(std::min(count, copy_chunk_bytes));
+    for (std::int64_t left = count; left > 0; left -= copy_chunk_bytes) {
+        const auto chunk = std::span(buffer).first(std::min(left, copy_chunk_bytes));
         if (source.read(chunk) != std::ssize(chunk) || !write(chunk))
             return false;
     }
@@ -137,7 +135,8 @@ bool File::sync() {
 
 bool File::marked_read_only() const {
     struct stat status {};
-    return fstat(descriptor_, &status) != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return fstat(descriptor_, &status) != 0 ||
+           (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
 void File::take_permissions_of(const File& other) {

@@ -52,13 +52,10 @@ WRAP(int, open, (const char* path, int flags, int mode), (path, flags, mode))
 WRAP(int, stat, (const char* path, struct stat* status), (path, status))
 WRAP(int, fstat, (int file, struct stat* status), (file, status))
 WRAP(int, fchmod, (int file, mode_t mode), (file, mode))
-WRAP(off_t, lseek, (int file, off_t offset, int from), (file, offset, from))
 WRAP(ssize_t, pread, (int file, void* bytes, size_t count, off_t offset),
      (file, bytes, std::min(count, piece_bytes), offset))
 WRAP(ssize_t, pwrite, (int file, const void* bytes, size_t count, off_t offset),
      (file, bytes, std::min(count, piece_bytes), offset))
-WRAP(ssize_t, sendfile, (int to, int from, off_t* offset, size_t count),
-     (to, from, offset, std::min(count, piece_bytes)))
 WRAP(int, fsync, (int file), (file))
 WRAP(int, rename, (const char* from, const char* to), (from, to))
 // clang-format on
@@ -107,8 +104,8 @@ TEST(AtomicPatch, AnErrorAtAnyOperationLeavesOneWholeFile) {
             const bool done = patch_with(kind, step);
             EXPECT_EQ(read_bytes(save), done || step > renaming ? after : before);
             EXPECT_THAT(saved_files(), ElementsAre("game.sav"));
-            // Only copying and permissions can be done another way, or without.
-            const bool essential = steps[step] == "pwrite" || steps[step] == "fsync";
+            // Only asking about a file and setting its permissions may fail without harm.
+            const bool essential = !steps[step].ends_with("stat") && steps[step] != "fchmod";
             EXPECT_FALSE(done && (essential || kind == Fault::errors_from_then_on));
         }
     }
