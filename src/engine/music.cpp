@@ -17,7 +17,6 @@ namespace {
 
 constexpr int opening_volume = 8;
 constexpr int mixer_volume_step = 8;
-constexpr int fade_step_ms = 10;
 
 struct FormatExtension {
     std::string_view extension;
@@ -202,7 +201,7 @@ void songvolumefade(int target) {
     target = clampvalue(target, 0, max_music_volume);
     for (int volume = songvolumeget();; volume += sign_of(target - volume)) {
         songvolumeset(volume);
-        sleepresponsive(fade_step_ms);
+        sleepresponsive(song_fade_step_ms);
         if (volume == target)
             break;
     }

@@ -35,4 +35,5 @@ void songresume();
 constexpr int max_music_volume = 15;
 int songvolumeget();
 void songvolumeset(int volume);
+constexpr int song_fade_step_ms = 10;
 void songvolumefade(int target);

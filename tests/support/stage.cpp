@@ -3,6 +3,7 @@
 #include "engine/controls.h"
 #include "engine/display.h"
 #include "engine/keys.h"
+#include "engine/music.h"
 #include "engine/ui_colors.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ void prepare_engine() {
 }
 
 bool is_fade_step(int milliseconds) {
-    constexpr int music_fade_step_ms = 10;
-    return milliseconds == fade_step_ms || milliseconds == music_fade_step_ms;
+    return milliseconds == fade_step_ms || milliseconds == song_fade_step_ms;
 }
 
 } // namespace

@@ -42,7 +42,7 @@ struct Machine {
 
 inline Machine machine;
 
-// A fresh machine, with no key down and no sampler running.
+// A fresh machine and speaker, with no key down and no sampler running.
 void reset();
 
 // Runs the sampling routine out of turn, so that input set just now reaches the very next poll.

@@ -3,6 +3,7 @@
 
 #include "platform/sampler.h"
 #include "platform/scripted/machine.h"
+#include "platform/scripted/speaker.h"
 
 namespace platform {
 
@@ -47,6 +48,7 @@ void scripted::reset() {
     stop_sampler();
     forget_input();
     machine = {};
+    speaker = {};
 }
 
 } // namespace platform

@@ -22,6 +22,7 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 WindowMode window_mode;
+bool stretched = false; // by enter_fullscreen
 std::string window_title = default_title;
 
 std::array<std::uint32_t, 256> palette{};
@@ -68,6 +69,29 @@ bool resize_picture(int width, int height) {
     // This also makes SDL give mouse positions in the picture's pixels.
     SDL_RenderSetLogicalSize(renderer, width, height);
     return texture != nullptr;
+}
+
+// Only a window manager would resize the window for full screen. A window without a title bar may
+// have none, so it covers the screen by itself.
+void enter_fullscreen() {
+    int title_bar = 0;
+    SDL_Rect screen;
+    stretched = SDL_GetWindowBordersSize(window, &title_bar, nullptr, nullptr, nullptr) == 0 &&
+                title_bar == 0 &&
+                SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0;
+    if (stretched) {
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+    }
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void leave_fullscreen() {
+    SDL_SetWindowFullscreen(window, 0);
+    if (stretched) {
+        SDL_SetWindowSize(window, window_mode.width, window_mode.height);
+        SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
 }
 
 void repaint() {
@@ -144,8 +168,11 @@ bool set_window_mode(const WindowMode& mode) {
     if ((mode.width != old.width || mode.height != old.height) &&
         !resize_picture(mode.width, mode.height))
         return false;
-    SDL_SetWindowFullscreen(window, mode.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_ShowWindow(window);
+    if (mode.fullscreen && !old.fullscreen)
+        enter_fullscreen();
+    else if (!mode.fullscreen && old.fullscreen)
+        leave_fullscreen();
     repaint();
     return true;
 }
