@@ -92,6 +92,10 @@ inline bool item_visible(const MenuItem& item) {
     return item.exists && !(item.disabled && item.hide_when_disabled);
 }
 
+inline bool item_opens(const MenuItem& item, int screen) {
+    return item.type == MenuItemType::special_screen && item.sub_type == screen;
+}
+
 std::string menus_file();
 std::string menu_items_file();
 

@@ -1,5 +1,5 @@
 // The full screens. Each runs its own frame loop over the page that was shown and returns when the
-// player leaves it.
+// player leaves it. None touches the walkabout store or the backdrop.
 #pragma once
 
 #include <string_view>
@@ -34,8 +34,10 @@ constexpr int none = -1; // "CANCEL" or "New Game"
 constexpr int exit = -2;
 } // namespace slot_choice
 
-// It borrows the walkabout store; reload the walkabouts afterwards.
+// Only asks; it neither saves nor loads.
 int save_slot_screen(SlotMode mode);
+// Asks for a slot and saves the game there; gives what save_slot_screen gave.
+int save_in_chosen_slot();
 
 // Sets quit_request.
 void quit_prompt();

@@ -3,7 +3,7 @@
 
 #include "engine/pages.h"
 
-// The hire and save services borrow the walkabout store; reload the NPC sprites afterwards.
+// Returns at once when the shop has no services.
 void shop_menu(int shop);
 
 // True when the party paid.
