@@ -3,8 +3,7 @@
 
 #include "platform/sampler.h"
 #include "platform/scripted/machine.h"
-
-#include <algorithm>
+#include "platform/scripted/speaker.h"
 
 namespace platform {
 
@@ -23,10 +22,11 @@ double timer_seconds() {
 void sleep_ms(int milliseconds) {
     if (machine.on_sleep)
         machine.on_sleep(milliseconds);
-    machine.elapsed_ms += std::max(milliseconds, 0);
+    machine.elapsed_ms += milliseconds;
+    scripted::advance_sounds(milliseconds);
     if (!sampling_routine)
         return;
-    ms_since_sample += std::max(milliseconds, 0);
+    ms_since_sample += milliseconds;
     for (; ms_since_sample >= sampling_period_ms; ms_since_sample -= sampling_period_ms)
         scripted::sample_now();
 }
