@@ -1,0 +1,51 @@
+// The whole map at a glance, with a blinking square where the party stands.
+#include "engine/controls.h"
+#include "engine/drawing.h"
+#include "engine/keys.h"
+#include "engine/numbers.h"
+#include "gamedata/maps.h"
+#include "menus/screen_loop.h"
+#include "menus/screens.h"
+#include "rules/sounds.h"
+
+namespace {
+
+constexpr int last_closing_key = 99;
+
+struct Minimap {
+    SpriteFrame picture;
+    int zoom = 1; // pixels to a tile
+};
+
+Next minimap_input() {
+    const bool closed = control_pressed(control::use) || control_pressed(control::cancel) ||
+                        first_key_pressed(key::escape, last_closing_key) != key::none;
+    return closed ? Next::leave : Next::stay;
+}
+
+void draw_minimap(const Minimap& minimap, int party_x, int party_y) {
+    const SpriteFrame& picture = minimap.picture;
+    const int left = round_even(160 - picture.width / 2.0);
+    const int top = round_even(100 - picture.height / 2.0);
+    boxedged(left - 2, top - 2, picture.width + 6, picture.height + 6, ui_colors[ui::panel_fill],
+             ui_colors[ui::panel_border], draw_page);
+    framedraw(&picture, nullptr, left, top, 1, false, draw_page);
+
+    const auto scaled = [&](long double pixels) { return pixels * minimap.zoom / tile_size; };
+    boxfill(round_even(left + scaled(party_x)), round_even(top + scaled(party_y)), minimap.zoom,
+            minimap.zoom, flash() * ui_colors[ui::selected], draw_page);
+}
+
+} // namespace
+
+void minimap_screen(int x, int y) {
+    if (!map_tileset)
+        return;
+    Minimap minimap;
+    minimap.zoom = minimapbuild(minimap.picture, map_tiles, *map_tileset, minimap_zoom_to_fit);
+
+    play_accept_sound();
+    run_screen({.input = minimap_input, .draw = [&] { draw_minimap(minimap, x, y); }});
+    drop_pending_input();
+    play_cancel_sound();
+}
