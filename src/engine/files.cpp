@@ -14,8 +14,10 @@ namespace {
 // No text file that the program reads comes near this.
 constexpr std::int64_t max_text_file_bytes = 4 << 20;
 
-// Fills the new file with the old one's bytes and permissions, if there is an old one.
-bool take_over_contents(File& draft, const std::string& path) {
+enum class OldBytes { kept, dropped };
+
+// Gives the new file the old one's permissions and bytes, if there is an old one.
+bool take_over(File& draft, const std::string& path, OldBytes old_bytes) {
     if (platform::entry_kind(path) == EntryKind::missing)
         return true;
     // Renaming would replace even a file that may not be written, so that is asked here.
@@ -23,13 +25,13 @@ bool take_over_contents(File& draft, const std::string& path) {
     if (!old || old.marked_read_only())
         return false;
     draft.take_permissions_of(old);
-    return draft.copy_from(old, old.size());
+    return old_bytes == OldBytes::dropped || draft.copy_from(old, old.size());
 }
 
-bool write_patched_copy(const std::string& path, const std::string& copy,
+bool write_patched_copy(const std::string& path, const std::string& copy, OldBytes old_bytes,
                         const std::vector<FilePatch>& patches) {
     File draft(copy, FileMode::create);
-    if (!draft || !take_over_contents(draft, path))
+    if (!draft || !take_over(draft, path, old_bytes))
         return false;
     for (const FilePatch& patch : patches) {
         draft.seek(patch.offset);
@@ -37,6 +39,16 @@ bool write_patched_copy(const std::string& path, const std::string& copy,
             return false;
     }
     return draft.sync();
+}
+
+bool swap_in_patched_copy(const std::string& path, OldBytes old_bytes, const std::vector<FilePatch>& patches) {
+    const std::string target = platform::real_path(path);
+    const std::string copy = target + ".saving";
+    platform::remove_file(copy); // a kill may have left one
+    if (write_patched_copy(target, copy, old_bytes, patches) && platform::rename_file(copy, target))
+        return platform::sync_folder(pathdirectory(target) + "/");
+    platform::remove_file(copy);
+    return false;
 }
 
 } // namespace
@@ -104,13 +116,11 @@ bool filewritelines(const std::string& path, const std::vector<std::string>& lin
 }
 
 bool filepatchatomically(const std::string& path, const std::vector<FilePatch>& patches) {
-    const std::string target = platform::real_path(path);
-    const std::string copy = target + ".saving";
-    platform::remove_file(copy); // a kill may have left one
-    if (write_patched_copy(target, copy, patches) && platform::rename_file(copy, target))
-        return platform::sync_folder(pathdirectory(target) + "/");
-    platform::remove_file(copy);
-    return false;
+    return swap_in_patched_copy(path, OldBytes::kept, patches);
+}
+
+bool filereplaceatomically(const std::string& path, const Bytes& bytes) {
+    return swap_in_patched_copy(path, OldBytes::dropped, {{0, bytes}});
 }
 
 bool filecopy(const std::string& source, const std::string& destination) {

@@ -39,6 +39,8 @@ struct FilePatch {
     Bytes bytes;
 };
 bool filepatchatomically(const std::string& path, const std::vector<FilePatch>& patches);
+// The same for a file that is written anew.
+bool filereplaceatomically(const std::string& path, const Bytes& bytes);
 
 bool filecopy(const std::string& source, const std::string& destination);
 void filetouch(const std::string& path);

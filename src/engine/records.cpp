@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::uint8_t bsave_marker = 0xFD;
 
 // What follows the marker, a word each. Only the length, in bytes, means anything.
 struct BsaveHeader {

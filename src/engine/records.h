@@ -46,6 +46,8 @@ void recordloadtopage(const std::string& file, int record, int size, int page, i
 
 // A BSAVE file is a BsaveHeader of 7 bytes (0xFD, segment, offset, length) and then words.
 constexpr int bsave_header_bytes = 7;
+constexpr std::uint8_t bsave_marker = 0xFD;
+constexpr int bsave_segment = 0x9999;
 
 // A missing file or a wrong first byte shows the error box with the message.
 void bsaveread(const std::string& file, std::span<int> words, std::string_view message);

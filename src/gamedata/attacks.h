@@ -8,6 +8,9 @@
 
 using AttackDef = std::array<int, 102>;
 
+constexpr int attack_base_words = 40; // those of ".dt6"
+constexpr int attack_name_length = 10;
+
 namespace attack_word {
 constexpr int effect_picture = 0;
 constexpr int effect_palette = 1;
@@ -193,7 +196,7 @@ inline bool attack_has_more(const AttackDef& attack, int more_bit) {
 }
 
 void loadattackrecord(AttackDef& attack, int id);
-void saveattackrecord(const AttackDef& attack, int id);
+bool saveattackrecord(const AttackDef& attack, int id);
 
 // loadattackrecord into a cleared record.
 AttackDef attack_def(int id);

@@ -14,8 +14,10 @@ namespace door_bit {
 constexpr int exists = 0;
 } // namespace door_bit
 
+constexpr int unused_link = -1;
+
 struct DoorLink {
-    int source = 0; // -1: the link is not in use
+    int source = 0; // a door, or unused_link
     int destination = 0;
     int destination_map = 0;
     int condition1 = 0, condition2 = 0;
@@ -31,5 +33,5 @@ void savedoors(const std::string& file, const Doors& doors, int map);
 void cleardoors(Doors& doors);
 
 void loaddoorlinks(const std::string& file, DoorLinks& links);
-void savedoorlinks(const std::string& file, const DoorLinks& links, bool with_header);
+bool savedoorlinks(const std::string& file, const DoorLinks& links, bool with_header);
 void cleardoorlinks(DoorLinks& links);

@@ -6,6 +6,8 @@
 
 using ItemDef = std::array<int, 100>;
 
+constexpr int item_name_length = 8;
+
 namespace item_word {
 constexpr int name = 0;        // word text, 8 characters
 constexpr int description = 9; // word text, 35 characters

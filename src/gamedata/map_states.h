@@ -21,8 +21,8 @@ constexpr int script_map_state_count = 32;
 std::string mapstatestem(int number, std::string_view prefix);
 
 void savemapstate(int number, int parts, std::string_view prefix);
-// A part without a usable file comes from the game's map of that number, or with `no_fallback` is
-// left as it is. General data are applied (apply_map_general) wherever they come from.
+// A part without a usable file comes from the game's own map, or with `no_fallback` is left as it
+// is. A script's slot is taken to be of the current map. General data are applied (apply_map_general) wherever they come from.
 void loadmapstate(int number, int parts, std::string_view prefix, bool no_fallback = false);
 
 void deletemapstate(int map, int parts);

@@ -61,8 +61,13 @@ constexpr int reloaded = 2; // and above: always read from the game, whatever wa
 inline TileMap map_tiles;
 inline TileMap map_pass;
 
+// A tile-map file is a BSAVE header, the width and the height, and from here on a byte a cell.
+constexpr int first_tile_map_cell = 11;
+
 // A lump that is missing or damaged gives a blank map of 1 x 1, so sizes are safe to divide by.
 void loadtilemap(const std::string& file, TileMap& map, int layers);
+// Whether both files exist and give the same width and height.
+bool tilemap_sizes_match(const std::string& first, const std::string& second);
 void savetilemap(const std::string& file, const TileMap& map, int layers);
 void newtilemap(TileMap& map, int width, int height, int layers);
 
@@ -73,7 +78,7 @@ inline TilesetRef map_tileset; // set from the first map entry on
 void tilesetacquire(TilesetRef& tileset, int number);
 void tilesetrelease(TilesetRef& tileset);
 void tileanimload(int tileset, TileAnimPrograms& programs);
-void tileanimsave(int tileset, const TileAnimPrograms& programs);
+bool tileanimsave(int tileset, const TileAnimPrograms& programs);
 
 // The map screen's backdrop, and the scratch page of tilesets.
 constexpr int backdrop_page = 3;

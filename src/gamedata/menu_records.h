@@ -105,7 +105,7 @@ void clearmenuitem(MenuItem& item); // keeps its handle and its disabled flag
 
 // A number that the game does not have gives a blank menu.
 void loadmenu(Menu& menu, int id, bool skip_items = false);
-void savemenu(Menu& menu, int id);
+bool savemenu(Menu& menu, int id);
 
 int packmenuflags(const Menu& menu);
 void unpackmenuflags(Menu& menu, int bits);

@@ -9,6 +9,16 @@ std::string mapname(int map);
 std::string songname(int song, bool with_number); // -1 gives "-none-"
 std::string tagname(int condition);
 
+constexpr int tag_name_length = 20;
+constexpr int audio_name_length = 30;
+
+// The name in a record of "songdata.bin" or "sfxdata.bin".
+std::string audio_name(const std::string& file, int record_bytes, int number);
+
+// A name in the form of the maps': a length byte, then the characters.
+constexpr int byte_counted_record_bytes = 80;
+std::string byte_counted_name(const std::string& file, int number, int max_length);
+
 // The name of a script or of a trigger of that table (0: `id` is a script's own).
 std::string scriptdisplayname(int id, int trigger_table);
 // Forgets the names looked up so far; called when another game is opened.

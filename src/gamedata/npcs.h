@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/sprite_cache.h"
+#include "gamedata/word_cursor.h"
 
 #include <array>
 #include <string>
@@ -82,6 +83,9 @@ inline NpcDefinition& npc_kind(const NpcInstance& npc) {
     return npc_definitions[(npc.id < 0 ? -npc.id : npc.id) - 1];
 }
 
+// The 15 fields, to or from the next words.
+void transfer_npc_definition(WordCursor& cursor, NpcDefinition& kind);
+
 void loadnpcdefs(const std::string& file, NpcDefinitions& definitions);
 void clearnpcdefs(NpcDefinitions& definitions);
 
@@ -91,4 +95,6 @@ void setnpcdeffield(NpcDefinition& definition, int field, int value);
 
 // An instance of a definition that does not exist is logged and left unused.
 void loadnpcplacements(const std::string& file, NpcInstances& instances);
+// The same check, for instances that come from a save or a map-state file.
+void drop_invalid_npcs(NpcInstances& instances);
 void clearnpcplacements(NpcInstances& instances);

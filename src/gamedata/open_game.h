@@ -2,13 +2,11 @@
 #pragma once
 
 #include "engine/font.h"
+#include "gamedata/working_files.h"
 
 #include <string>
 
 inline Font font_array{};
-
-// The private folder that archives are unpacked into.
-std::string unpacking_folder();
 
 // Sets the paths of game_paths.h for an archive or a game folder.
 void set_game_file(const std::string& path);

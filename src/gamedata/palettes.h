@@ -2,6 +2,7 @@
 // interface colours; and the fades to and from the game's palette.
 #pragma once
 
+#include "engine/files.h"
 #include "engine/sprite_cache.h"
 #include "engine/ui_colors.h"
 #include "engine/video.h"
@@ -16,6 +17,8 @@ inline Palette game_palette{};
 void builtinmasterpalette(Palette& palette);
 void loadmasterpalette(Palette& palette, int number);
 void savemasterpalette(const Palette& palette, int number);
+// The whole of a "palettes.bin" that holds just this palette.
+Bytes master_palette_lump(const Palette& palette);
 
 // Old palettes and scripts give colour components as 0..63.
 constexpr int component_from_6_bits(int value) {
@@ -42,6 +45,14 @@ constexpr int palette_slot_count = 56;
 constexpr int palette_slot_words = 8;
 inline std::array<int, palette_slot_count * palette_slot_words + 1> palette_slots{};
 
+// ".pal" starts with a record of this mark and the last palette's number. Without the mark it has
+// the old form: a BSAVE file of 100 palettes.
+constexpr int sprite_palette_mark = 4444;
+constexpr int sprite_palette_bytes = 2 * palette_slot_words;
+constexpr int old_sprite_palette_count = 100;
+using OldSpritePalettes = std::array<int, old_sprite_palette_count * palette_slot_words>;
+OldSpritePalettes load_old_sprite_palettes();
+
 // What nibspritedraw takes as the palette offset.
 constexpr int palette_slot_offset(int slot) {
     return slot * palette_slot_words * 2;
@@ -51,6 +62,7 @@ constexpr int palette_slot_offset(int slot) {
 constexpr int default_palette = -1;
 
 void loadspritepalette(std::span<int> slots, int slot, int number, SpriteKind kind, int sprite);
+std::string default_palettes_file(SpriteKind kind);
 int defaultspritepalette(SpriteKind kind, int sprite);
 
 // Through the cache; empty when there is no such palette.

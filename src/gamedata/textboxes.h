@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <vector>
 
 constexpr int textbox_line_count = 8;
 constexpr int textbox_line_length = 38;
@@ -49,9 +50,11 @@ struct TextBox {
     TextBoxExtras extras;
 };
 
-// The raw words. The buffer needs more elements than binsizewords gives.
+// The raw words. The buffer needs more elements than binsizewords gives, as this one has.
+std::vector<int> text_box_buffer();
 void LoadTextBox(std::span<int> buffer, int number);
-void SaveTextBox(std::span<const int> buffer, int number);
+// False only when the lump could not be written.
+bool SaveTextBox(std::span<const int> buffer, int number);
 
 // A number that the game does not have is logged and gives an empty box.
 TextBox text_box(int number);
