@@ -11,6 +11,7 @@
 #include "gamedata/maps.h"
 #include "gamedata/palettes.h"
 #include "gamedata/passcode.h"
+#include "gamedata/stats.h"
 #include "gamedata/textboxes.h"
 #include "gamedata/upgrade_steps.h"
 
