@@ -1,0 +1,13 @@
+// The three stages of run_battle.
+#pragma once
+
+#include "battle/battle_state.h"
+
+constexpr int battle_backdrop_page = 2;
+
+// Takes a fresh record.
+void enter_battle(BattleState& battle, int formation);
+// One frame; false when the battle is over.
+bool battle_tick(BattleState& battle);
+// Gives run_battle's result.
+bool leave_battle(BattleState& battle);

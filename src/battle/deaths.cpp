@@ -1,0 +1,153 @@
+#include "battle/deaths.h"
+
+#include "battle/enemies.h"
+#include "battle/field.h"
+#include "battle/hero_menus.h"
+#include "battle/targeting.h"
+#include "battle/targets.h"
+#include "battle/victory.h"
+#include "gamedata/general.h"
+#include "rules/sounds.h"
+
+namespace {
+
+bool all_down(const BattleState& battle, int first, int end) {
+    for (int slot = first; slot < end; ++slot) {
+        if (hp_of(battle, slot) != 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<int> enemies_with(const BattleState& battle, int bit) {
+    std::vector<int> slots;
+    for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
+        if (combatant_has(battle, slot, bit))
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+void strike_down(BattleState& battle, int slot) {
+    battle.stats[slot].current[stat_id::hp] = 0;
+    start_dying(battle, slot);
+}
+
+void leave_the_fight(BattleState& battle, int slot) {
+    battle.sprites[slot].visible = false;
+    battle.sprites[slot].mirrored = false;
+    battle.combatants[slot].queued_attack = 0;
+    interrupt_turn(battle, slot);
+    CombatantStats& stats = battle.stats[slot];
+    for (int status = stat_id::poison; status <= stat_id::mute; ++status)
+        stats.current[status] = stats.maximum[status];
+}
+
+// Those who were waiting to attack only this slot look for someone else.
+void remove_from_targets(BattleState& battle, int dead) {
+    if (battle.choice.revive_targeting)
+        return;
+    for (int slot = 0; slot < combatant_count; ++slot) {
+        Combatant& combatant = battle.combatants[slot];
+        if (!combatant.revive_bits[dead])
+            std::erase(combatant.targets, dead);
+        if (combatant.targets.empty() && combatant.queued_attack > 0 &&
+            slot != battle.action.attacker && slot != battle.menu.hero)
+            aim_automatically(battle, slot, attack_def(combatant.queued_attack - 1));
+    }
+    withdraw_target(battle.choice, dead);
+}
+
+void play_death_sound(const EnemyDef& enemy) {
+    const int own = enemy[enemy_word::death_sound];
+    const int sound_plus_one = own != 0 ? own : gen[gen_word::default_death_sound];
+    if (sound_plus_one > 0)
+        play_menu_sound(sound_plus_one);
+}
+
+// Gives how many enemies came in its place.
+int enemy_died(BattleState& battle, int slot) {
+    int& entry = battle.formation[formation_word::enemy(formation_entry_of(slot))];
+    if (entry == 0)
+        return 0;
+    leave_the_fight(battle, slot);
+    play_death_sound(enemy_in_slot(battle, slot));
+    const int spawned = spawn_on_death(battle, slot);
+    if (entry > 0)
+        collect_rewards(battle.victory, enemy_in_slot(battle, slot));
+    entry = 0;
+    remove_from_targets(battle, slot);
+    return spawned;
+}
+
+// An enemy that the heroes cannot target need not be beaten.
+void settle_enemy_deaths(BattleState& battle) {
+    int dead = 0;
+    for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
+        if (hp_of(battle, slot) == 0)
+            dead += 1 - enemy_died(battle, slot);
+        else if (hp_of(battle, slot) > 0 && combatant_has(battle, slot, enemy_bit::no_hero_target))
+            ++dead;
+    }
+    if (dead >= formation_entry_count)
+        battle.outcome = BattleOutcome::won;
+}
+
+// A fallen hero goes through this at every check.
+void settle_hero_deaths(BattleState& battle) {
+    for (int slot = 0; slot < active_party_size; ++slot) {
+        if (hp_of(battle, slot) != 0)
+            continue;
+        if (battle.sprites[slot].dissolve == 0) // killed by the cost of its own attack
+            start_dying(battle, slot);
+        leave_the_fight(battle, slot);
+        remove_from_targets(battle, slot);
+    }
+    if (all_heroes_down(battle))
+        battle.outcome = BattleOutcome::lost;
+}
+
+} // namespace
+
+void start_dying(BattleState& battle, int slot) {
+    if (hp_of(battle, slot) != 0)
+        return;
+    BattleSprite& sprite = battle.sprites[slot];
+    sprite.dissolve = dissolve_length(sprite);
+    if (is_enemy_slot(slot) && combatant_has(battle, slot, enemy_bit::runs_off)) {
+        sprite.runs_off = true;
+        sprite.dissolve = round_even(static_cast<long double>(sprite.x + sprite.w) / run_off_speed);
+    }
+}
+
+void boss_death_rule(BattleState& battle) {
+    for (const int boss : enemies_with(battle, enemy_bit::boss)) {
+        if (hp_of(battle, boss) > 0)
+            return;
+    }
+    for (const int slot : enemies_with(battle, enemy_bit::dies_without_boss)) {
+        if (hp_of(battle, slot) > 0)
+            strike_down(battle, slot);
+    }
+}
+
+void check_battle_outcome(BattleState& battle) {
+    settle_enemy_deaths(battle);
+    settle_hero_deaths(battle);
+}
+
+void check_opening_deaths(BattleState& battle) {
+    if (!enemies_with(battle, enemy_bit::boss).empty())
+        return;
+    for (const int slot : enemies_with(battle, enemy_bit::dies_without_boss))
+        strike_down(battle, slot);
+    settle_enemy_deaths(battle);
+}
+
+bool all_heroes_down(const BattleState& battle) {
+    return all_down(battle, 0, active_party_size);
+}
+
+bool all_enemies_down(const BattleState& battle) {
+    return all_down(battle, first_enemy_slot, combatant_count);
+}

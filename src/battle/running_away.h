@@ -1,0 +1,16 @@
+// Running from a battle. The player holds the cancel and menu controls; after a few repeats the
+// heroes turn their backs, and each tick is a chance to get away.
+#pragma once
+
+#include "battle/battle_state.h"
+
+// How long the party takes to leave the screen.
+constexpr int escape_ticks = 10;
+
+void try_run_away(BattleState& battle);
+
+// For an attack that makes the party run; an unescapable enemy still prevents it.
+void force_escape(BattleState& battle);
+
+// A tick of the party's flight, if it has begun; true when that ends the battle.
+bool run_off_screen(BattleState& battle);
