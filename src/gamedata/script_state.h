@@ -23,6 +23,9 @@ constexpr int shown = 0;
 constexpr int plain = 1; // on its background colour instead of outlined
 } // namespace script_string_bit
 
+// Far beyond any use; it keeps a string that is joined to itself from eating all memory.
+constexpr int max_script_string_length = 1 << 20;
+
 constexpr int script_string_count = 32;
 inline std::array<ScriptString, script_string_count> script_strings;
 

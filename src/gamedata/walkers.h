@@ -31,6 +31,7 @@ inline std::array<int, walker_count> walker_xgo{}, walker_ygo{};
 inline std::array<int, walker_count> walker_speed{};
 inline std::array<int, walker_count> walker_frame{}; // 0..3; two to a picture
 
+constexpr int walk_frame_count = 4;
 constexpr int default_walker_speed = 4;
 
 // Stored speeds stand for themselves, except that 3 means 10.

@@ -10,6 +10,9 @@ constexpr int max_level = 99;
 
 int stat_at_level(int level, int at_0, int at_99);
 
+// Whether levelling has taught this spell to a hero of that level.
+bool known_at_level(const SpellEntry& spell, int level);
+
 // What passing this level takes, and what reaching it took.
 int exp_for_next_level(int level);
 int exp_to_reach_level(int level);

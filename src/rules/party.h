@@ -36,6 +36,9 @@ int caterpillar_slot(int rank);
 bool hero_locked(int slot);
 void set_hero_locked(int slot, bool locked);
 
+// Means over the active heroes; 0 when there are none.
+HeroStats average_hero_stats();
 int average_party_level();
+
 bool party_wiped_out();
 void heal_party_at_inn();

@@ -24,4 +24,4 @@ bool next_target_hero(int step, int& slot, int attack, bool start_at_current);
 // The caster is no_slot for an item. `all_heroes` is 0 for one target, else the number of valid
 // targets. True when anyone was affected; `target` then moves on if it is no longer valid.
 bool use_attack_on_heroes(int attack, int& target, int caster, int all_heroes);
-void apply_attack_outside_battle(int caster, int target, int attack, int all_heroes);
+void apply_attack_outside_battle(int caster, int target, int attack_id, int all_heroes);

@@ -28,6 +28,7 @@ struct ItemTags {
 inline std::array<HeroTags, 60> hero_tag_numbers{};
 inline std::array<ItemTags, 255> item_tag_numbers{};
 
+void clear_tag_caches();
 void build_tag_caches();
 void update_hero_tags();
 void update_item_tags();

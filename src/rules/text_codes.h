@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // A positive `max_length` cuts the result.
-std::string expand_text_codes(std::string text, int max_length = 0);
+std::string expand_text_codes(std::string_view text, int max_length = 0);
