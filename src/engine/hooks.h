@@ -2,6 +2,8 @@
 // nothing.
 #pragma once
 
+#include "engine/video.h"
+
 #include <string>
 
 struct EngineHooks {
@@ -14,6 +16,8 @@ struct EngineHooks {
         static int calibrated = 0;
         return calibrated;
     };
+    // The colours as they are when the screen is not faded out.
+    const Palette* unfaded_palette = &screen_palette;
 };
 
 inline EngineHooks engine_hooks;

@@ -39,14 +39,6 @@ void start_engine() {
     valuestackcreate();
 }
 
-void drop_opening_log_line() {
-    const std::vector<std::string> lines = log_lines();
-    clear_log();
-    for (const std::string& line : lines)
-        if (!line.starts_with("Playing game "))
-            debuglogwrite(line);
-}
-
 } // namespace
 
 void open_test_game(const builder::Game& game) {
@@ -71,4 +63,12 @@ void open_test_game_file(const std::string& path) {
     add_hero(1, 0);
     build_tag_caches();
     update_automatic_tags();
+}
+
+void drop_opening_log_line() {
+    const std::vector<std::string> lines = log_lines();
+    clear_log();
+    for (const std::string& line : lines)
+        if (!line.starts_with("Playing game "))
+            debuglogwrite(line);
 }

@@ -10,3 +10,6 @@ void open_test_game(const builder::Game& game = {});
 
 // The same for an archive or a game folder that the test has written.
 void open_test_game_file(const std::string& path);
+
+// Takes the "Playing game" line out of the debug log.
+void drop_opening_log_line();
