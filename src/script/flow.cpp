@@ -120,11 +120,11 @@ void repeat_for(ScriptInstance& instance) {
 bool argument_is_block(const ScriptInstance& instance, int argument) {
     const CompiledScript& script = script_cache[instance.cache_slot].script;
     const int at = arguments_of(script.code, instance.statement.ptr)[argument];
-    return is_index(at, script.size()) &&
-           kind_at(script.code, at) == StatementKind::flow;
+    return is_index(at, script.size()) && kind_at(script.code, at) == StatementKind::flow;
 }
 
-// Skips to the next block after a match, otherwise to the next case value or the default.
+// Skips to the next block after a match, otherwise to the next case value or the default. The
+// last block is the default even when case values stand before it: it may serve both.
 void skip_to_case(ScriptInstance& instance, SwitchMatch match) {
     StatementFrame& statement = instance.statement;
     for (; statement.argn < statement.argc; ++statement.argn) {

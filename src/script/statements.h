@@ -38,9 +38,8 @@ enum class Flow {
     break_out = 11,   // how many do_blocks
     continue_on = 12, // how many do_blocks
     exit = 13,
-    exit_return = 14, // value
-    switch_cases =
-        15, // value, then case values and their do_blocks; a last lone block is the default
+    exit_return = 14,  // value
+    switch_cases = 15, // value, then case values and do_blocks; the last is the default
 };
 
 enum class Operator {

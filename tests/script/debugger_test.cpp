@@ -76,6 +76,7 @@ TEST_F(Debugger, StepOverPassesACallAndStepOutLeavesAStatement) {
     EXPECT_EQ(after(stage, key::f), "do 0/2: do 1/3: cmd500(1) 1/1");
     EXPECT_EQ(after(stage, key::u), "do 0/2: do 3/3:");
     EXPECT_THAT(notes, ElementsAre(8, 1, 2));
+    EXPECT_EQ(after(stage, key::u), "do 2/2:");
 
     // With no script left the step is forgotten, and the debugger stops at each frame again.
     EXPECT_EQ(after(stage, key::u), "");
@@ -131,7 +132,7 @@ TEST_F(Debugger, TheOverlayNeverStopsAndKeepsTheTopOfALongListVisible) {
     Stage stage(frame_loop);
     stage.frames(4);
     EXPECT_EQ(script_globals[1], 4);
-    EXPECT_TRUE(stage.shows("# Name           Depth State CmdKn CmdID"));
+    EXPECT_TRUE(stage.shows("# Name           Depth State CmdKn"));
     EXPECT_TRUE(stage.shows("wait(3)"));
 }
 
@@ -141,8 +142,7 @@ TEST_F(Debugger, DescribesSwitchesAndNoticesACorruptStack) {
                      {switch_(global(7), {wait(), 1, do_({wait()}), do_({wait()})})})});
     for (const char* text : {"switch(1) case() cmd1() 1/1", "switch(1) case: do 0/1: cmd1() 1/1",
                              "switch(2) case() cmd1() 1/1"}) {
-        EXPECT_EQ(script_statement_text(0),
-                  concat("do 0/1: for(global7,1,2,1): do 0/1: ", text));
+        EXPECT_EQ(script_statement_text(0), concat("do 0/1: for(global7,1,2,1): do 0/1: ", text));
         release_wait();
         step_statements();
     }

@@ -74,8 +74,8 @@ TEST_F(Stepper, RandomCoversItsRange) {
 
 TEST_F(Stepper, FlowStatementsRunTheRightBlocks) {
     const auto three_cases = [](const Node& value, const Node& second_ends_with) {
-        return switch_(value, {1, do_({note(10)}), 2, echo(3), do_({note(20), second_ends_with}),
-                               4, do_({note(40)}), do_({note(99)})});
+        return switch_(value, {1, do_({note(10)}), 2, echo(3), do_({note(20), second_ends_with}), 4,
+                               do_({note(40)}), do_({note(99)})});
     };
     const struct {
         const char* name;
@@ -96,21 +96,27 @@ TEST_F(Stepper, FlowStatementsRunTheRightBlocks) {
         {"nested shortcuts", {note(((i && set(j, 4)) || set(j, j + 2)) + j)}, {3}},
         {"left to right", {set(i, 3), note(i + set(i, 10)), note(set(i, 1) + i)}, {13, 2}},
         {"inc and dec", {inc(i, 5), dec(i, 7), note(i), note(do_({inc(i), i}))}, {-2, 0}},
-        {"missing operands", {note(echo(5) + 6), note(math(Operator::add, {echo(4)})),
-                              command(TestCommand::note)}, {11, 4, 0}},
+        {"missing operands",
+         {note(echo(5) + 6), note(math(Operator::add, {echo(4)})), command(TestCommand::note)},
+         {11, 4, 0}},
         {"switch", {for_(i, 0, 4, 1, {three_cases(i, 0)})}, {99, 10, 20, 20, 40}},
-        {"switch without a match",
-         {switch_(5, {1, do_({note(1)})}), switch_(5, {}), switch_(5, {do_({note(2)})})},
-         {2}},
+        {"the last block is the default",
+         {switch_(5, {1, do_({note(1)}), 2, do_({note(2)})}), switch_(5, {do_({note(3)})})},
+         {2, 3}},
+        {"switch without blocks", {note(7 + switch_(5, {})), note(8 + switch_(5, {5, 6}))}, {7, 8}},
         {"continue in a case", {three_cases(2, continue_())}, {20, 40}},
-        {"break in a case", {for_(i, 1, 2, 1, {three_cases(3, break_()), note(i)})}, {20, 1, 20, 2}},
+        {"break in a case",
+         {for_(i, 1, 2, 1, {three_cases(3, break_()), note(i)})},
+         {20, 1, 20, 2}},
         {"break through a switch", {while_(1, {three_cases(2, break_(2))}), note(5)}, {20, 5}},
         {"break out of a switch's value", {while_(1, {switch_(break_(), {})}), note(5)}, {5}},
         {"break 2", {while_(1, {while_(1, {break_(2)}), note(1)}), note(2)}, {2}},
         {"continue 2",
          {for_(i, 1, 2, 1, {for_(j, 1, 9, 1, {if_(j == 2, {continue_(2)}), note(i * 10 + j)})})},
          {11, 21}},
-        {"continue in a plain block", {do_({inc(i), note(i), if_(i < 3, {continue_()})})}, {1, 2, 3}},
+        {"continue in a plain block",
+         {do_({inc(i), note(i), if_(i < 3, {continue_()})})},
+         {1, 2, 3}},
         {"break inside an expression", {note(100 + while_(1, {note(1 + break_())}))}, {100}},
         {"exit", {for_(i, 1, 9, 1, {note(i), exit_()}), note(0)}, {1}},
     };
@@ -138,8 +144,8 @@ TEST_F(Stepper, CallsPassArgumentsAndReturnValues) {
     add(3, {if_(i < 2, {exit_returning(1)}), return_(i * call(3, i - 1))}, 1);
     add(4, {return_(9), for_(i, 1, 5, 1, {note(1 + break_(50))})});
     add(5, {return_(8), continue_(50)});
-    EXPECT_THAT(play_block({note(1000 + call(2, 1, 2, 3, 4)), note(call(3, 5)),
-                            note(20 + call(4)), note(30 + call(5)), note(40 + call(0, echo(6))),
+    EXPECT_THAT(play_block({note(1000 + call(2, 1, 2, 3, 4)), note(call(3, 5)), note(20 + call(4)),
+                            note(30 + call(5)), note(40 + call(0, echo(6))),
                             note(50 + command(TestCommand::run_by_id, 3, 3))}),
                 IsEmpty());
     EXPECT_THAT(notes, ElementsAre(0, 1123, 120, 29, 38, 40, 56));
@@ -240,7 +246,8 @@ TEST_F(Stepper, CodeCannotPointOutsideOrIntoItself) {
 }
 
 TEST_F(Stepper, StatementsMayBeSharedAndALeafNeedsNoArgumentCount) {
-    write_words("1.kvx", {4, 0, /* do */ 2, 0, 2, 5, 5, /* note */ 6, 500, 1, 9, /* -1 */ 1, 0xFFFF});
+    write_words("1.kvx",
+                {4, 0, /* do */ 2, 0, 2, 5, 5, /* note */ 6, 500, 1, 9, /* -1 */ 1, 0xFFFF});
     EXPECT_THAT(play(1), IsEmpty());
     EXPECT_THAT(notes, ElementsAre(-1, -1));
 }
