@@ -13,6 +13,7 @@
 #include "script/command_call.h"
 #include "script/errors.h"
 #include "script/stepper.h"
+#include "world/map_entry.h"
 #include "world/npc_activation.h"
 #include "world/script_requests.h"
 #include "world/textbox.h"
