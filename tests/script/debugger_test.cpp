@@ -1,11 +1,11 @@
 #include "engine/keys.h"
 #include "engine/pacing.h"
 #include "engine/ui_colors.h"
-#include "fixture.h"
 #include "gamedata/script_state.h"
 #include "script/debugger.h"
 #include "script/stack.h"
 #include "script/statement_text.h"
+#include "support/script_fixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Loading and caching scripts, starting them, and the timers that start them.
-#include "fixture.h"
 #include "gamedata/general.h"
 #include "gamedata/play_state.h"
 #include "gamedata/script_state.h"
 #include "script/cache.h"
 #include "script/timers.h"
+#include "support/script_fixture.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,8 +63,12 @@ TEST_F(Cache, RefusesWhatItCannotLoad) {
     EXPECT_THAT(play(14), IsEmpty());
     EXPECT_EQ(nowscript, 0);
 
-    const std::vector<int> headers[] = {
-        {}, {-4, 0}, {2, 0}, {40, 0, 2, 0, 0}, {10, 0, 0, 0, 18, 2, 0, 0}, {10, 0, 0, 0, 4, 2, 0, 0}};
+    const std::vector<int> headers[] = {{},
+                                        {-4, 0},
+                                        {2, 0},
+                                        {40, 0, 2, 0, 0},
+                                        {10, 0, 0, 0, 18, 2, 0, 0},
+                                        {10, 0, 0, 0, 4, 2, 0, 0}};
     for (const std::vector<int>& header : headers) {
         play_block({wait()});
         write_words("15.kvx", header);

@@ -1,5 +1,5 @@
-#include "fixture.h"
 #include "gamedata/script_state.h"
+#include "support/script_fixture.h"
 
 #include <climits>
 #include <set>
