@@ -1,0 +1,377 @@
+// Whole battles, played with the keyboard and read from the screen.
+#include "battle/battle.h"
+#include "battle/field.h"
+#include "battle_fixture.h"
+#include "engine/stacks.h"
+#include "engine/ui_colors.h"
+#include "gamedata/play_state.h"
+#include "gamedata/script_state.h"
+#include "platform/scripted/speaker.h"
+#include "rules/inventory.h"
+#include "script/timers.h"
+#include "support/files.h"
+#include "support/stage.h"
+
+namespace {
+
+namespace word = attack_word;
+namespace bit = attack_bit;
+using platform::scripted::speaker;
+using testing::Contains;
+using testing::HasSubstr;
+
+// The hero's menu reads Attack, Magic, Item. Attack takes 10 HP, and Fire 20 for 6 MP. The party
+// has two potions, which heal 10.
+class Battle : public BattleFixture {
+protected:
+    static constexpr int potion = 1;
+
+    Battle() {
+        game.attacks[0] = make_attack("Attack", {}, {bit::no_random_spread});
+        fire = game.attacks.add(make_attack("Fire",
+                                            {{word::mp_cost, 6},
+                                             {word::extra_damage_percent, 100},
+                                             {word::target_setting, target_setting::one_or_all}},
+                                            {bit::no_random_spread}));
+        builder::set_description(game.attacks[fire], "Burns");
+        heal = game.attacks.add(make_attack("Heal", {{word::target_class, target_class::allies}},
+                                            {bit::cures, bit::no_random_spread}));
+        game.items[potion] = make_item("Potion",
+                                       {{item_word::battle_attack, heal + 1},
+                                        {item_word::consumption, item_consumption::used_up}},
+                                       "Tastes of mint");
+        game.heroes[0].list_names[0] = "Magic";
+        game.heroes[0].spells[0][0] = {fire + 1, 1};
+        game.enemies[0][enemy_stat(stat_id::hp)] = 30;
+    }
+
+    // `prepare` can change the party before the battle sees it.
+    void start(const std::function<void()>& prepare = [] {}) {
+        open_game();
+        add_inventory_items(potion + 1, 2);
+        prepare();
+        stage.emplace([this] {
+            enter_battle(*battle, 0);
+            while (battle_tick(*battle)) {
+            }
+            won = leave_battle(*battle);
+        });
+    }
+
+    void await_menu(int hero = 0) {
+        ASSERT_TRUE(stage->until([&] { return battle->menu.hero == hero; }));
+    }
+
+    // Waits for the hero's turn, presses the keys, and lets the action play.
+    void take_turn(std::initializer_list<int> keys) {
+        await_menu();
+        stage->tap(keys);
+        ASSERT_TRUE(stage->until([&] { return action_under_way(*battle); }));
+        ASSERT_TRUE(stage->until([&] { return !action_under_way(*battle); }));
+    }
+
+    void dismiss(std::string_view text) {
+        ASSERT_TRUE(stage->until_shown(text)) << text;
+        stage->tap(key::enter);
+    }
+
+    int fire, heal;
+    bool won = false;
+    std::optional<Stage> stage;
+};
+
+TEST_F(Battle, IsWonThroughTheThreeMenus) {
+    game.heroes[0].spells[0][4] = {heal + 1, 3};
+    game.heroes[1] = make_hero("Corpse");
+    game.items[2] = make_item("Fang");
+    game.items[3] = make_item("");
+    builder::put_words(game.enemies[0], {{enemy_word::gold, 12},
+                                         {enemy_word::experience, 40},
+                                         {enemy_word::item, 2},
+                                         {enemy_word::item_chance, 100}});
+    game.enemies[1] =
+        make_enemy("Gnat", {{enemy_word::rare_item, 3}, {enemy_word::rare_item_chance, 100}});
+    game.formations[0] = make_formation({0, 0, 1}, {{formation_word::music, 1}});
+    game.songs[1];
+    game.general[gen_word::victory_music] = 2;
+    game.set_option(Option::no_hp_refill_on_level_up);
+    game.set_option(Option::no_mp_refill_on_level_up);
+    start([] {
+        hero_stats[0].current[stat_id::hp] = 55;
+        hero_stats[1].current[stat_id::hp] = 0;
+    });
+
+    take_turn({key::up, key::enter, key::enter, key::enter});
+    EXPECT_TRUE(stage->shows("65/100"));
+    take_turn({key::down, key::enter, key::enter, key::left, key::enter}); // Fire on them all
+    take_turn({key::enter, key::down, key::enter});
+    EXPECT_EQ(hp(4), 10);
+    EXPECT_EQ(hp(5), 0);
+    take_turn({key::enter, key::enter});
+
+    ASSERT_TRUE(stage->until_shown("Found 24 Gold!"));
+    dismiss("Gained 80 Exp!");
+    dismiss("2 levels for Hero");
+    dismiss("Hero learned Heal");
+    ASSERT_TRUE(stage->until_shown("Found a"));
+    stage->frames(5); // an item without a name is given once, however long it is shown
+    stage->tap(key::enter);
+    dismiss("Found 2 Fang");
+    ASSERT_TRUE(stage->until_finished(5));
+
+    EXPECT_TRUE(won);
+    EXPECT_EQ(gold, 24);
+    EXPECT_EQ(hero_stats[0].current[stat_id::hp], 65);
+    EXPECT_EQ(hero_stats[0].current[stat_id::mp], 14);
+    EXPECT_EQ(hero_stats[0].current[in_current::level], 2);
+    EXPECT_EQ(hero_exp[0].gathered, 80 - 30 - 41);
+    EXPECT_EQ(hero_exp[1].gathered, 0);
+    EXPECT_EQ(hero_spells[0][0][4], heal + 1);
+    EXPECT_EQ((std::array{count_item(potion + 1), count_item(3), count_item(4)}),
+              (std::array{1, 2, 1}));
+    EXPECT_THAT(speaker.songs_played, ElementsAre(HasSubstr("song0"), HasSubstr("song1")));
+    EXPECT_THAT(log_lines(), IsEmpty());
+}
+
+TEST_F(Battle, IsLostWhenTheLastHeroFalls) {
+    builder::put_words(game.enemies[0],
+                       {{enemy_word::attacks, 1}, {enemy_stat(stat_id::attack), 60}});
+    start();
+    ASSERT_TRUE(stage->until_shown("40/100"));
+    ASSERT_TRUE(stage->until_finished());
+    EXPECT_FALSE(won);
+    EXPECT_TRUE(game_over_flag);
+    EXPECT_EQ(hero_stats[0].current[stat_id::hp], 0);
+    EXPECT_EQ(valuestacksize(), 0);
+}
+
+TEST_F(Battle, IsFledByHoldingEscapeUnlessThatIsForbidden) {
+    game.enemies[0] = make_enemy("Guard", {{enemy_word::gold, 5}}, {enemy_bit::unescapable});
+    start();
+    stage->press(key::escape);
+    ASSERT_TRUE(stage->until_shown("CANNOT RUN!"));
+
+    battle->combatants[4].bits = {};
+    set_game_option(Option::no_running_away, true);
+    stage->frames(100);
+    EXPECT_FALSE(battle->sprites[0].mirrored);
+
+    set_game_option(Option::no_running_away, false);
+    ASSERT_TRUE(stage->until([&] { return battle->sprites[0].mirrored; }));
+    ASSERT_TRUE(stage->until_finished());
+    EXPECT_FALSE(won);
+    EXPECT_FALSE(game_over_flag);
+    EXPECT_EQ(gold, 0);
+}
+
+TEST_F(Battle, IsNotFledByHoldingEscapeOnTheVictoryScreens) {
+    game.enemies[0][enemy_stat(stat_id::hp)] = 0;
+    start([this] { battle->victory.found_items.assign(17, {potion, 1}); });
+    stage->press(key::escape);
+    ASSERT_FALSE(stage->until([&] { return battle->sprites[0].mirrored; }));
+    EXPECT_TRUE(won);
+    EXPECT_EQ(count_item(potion + 1), 19);
+}
+
+TEST_F(Battle, IsEndedByATimerThatItShows) {
+    start([] { script_timers[3] = {.count = 2, .speed = 10, .flags = 1, .string = 1}; });
+    ASSERT_TRUE(stage->until_shown("0:01"));
+    EXPECT_EQ(stage->find("0:01")->x, 281);
+    ASSERT_TRUE(stage->until_finished(25));
+    EXPECT_TRUE(won);
+    EXPECT_EQ(hp(4), 30);
+}
+
+TEST_F(Battle, AgainstNobodyIsWonAtOnce) {
+    open_game();
+    gold = 1'500'000'000;
+    EXPECT_TRUE(run_battle(999));
+    EXPECT_EQ(gold, 1'000'000'000);
+}
+
+TEST_F(Battle, SpellsShowTheirCostAndAreRefusedWithoutIt) {
+    HeroDef& hero = game.heroes[0];
+    hero.list_names = {"Magic", "Prayer", "Empty", "Dice"};
+    hero.list_types = {SpellListType::mp, SpellListType::level_mp, SpellListType::mp,
+                       SpellListType::random};
+    hero.spells[1][3] = hero.spells[3][17] = {heal + 1, 1};
+    setbit(hero.bits, 0, hero_bit::hide_empty_spell_lists, true);
+    start([] {
+        hero_stats[0].current[stat_id::mp] = 5;
+        level_mp[0] = {0, 1};
+    });
+    await_menu();
+    EXPECT_FALSE(stage->shows("Empty"));
+
+    stage->tap({key::down, key::enter, key::enter});
+    EXPECT_TRUE(stage->shows("Burns"));
+    EXPECT_TRUE(stage->shows("6 MP 5/20"));
+    stage->tap(key::up);
+    EXPECT_EQ(stage->colour_of("Fire"), ui_colors[ui::unavailable]);
+    stage->tap({key::enter, key::down, key::enter, key::down}); // by way of "(CANCEL)"
+    EXPECT_TRUE(stage->shows("Level 2:   1"));
+    take_turn({key::enter, key::enter});
+    EXPECT_EQ(level_mp[0][1], 0);
+
+    await_menu();
+    stage->tap({key::up, key::up, key::enter});
+    EXPECT_EQ(battle->combatants[0].queued_attack, heal + 1);
+}
+
+TEST_F(Battle, TheItemMenuPagesThroughTheInventory) {
+    start();
+    await_menu();
+    stage->tap({key::up, key::enter});
+    EXPECT_TRUE(stage->shows("Tastes of mint"));
+    const auto place = [&] { return std::pair{battle->menu.item_cursor, battle->menu.item_top}; };
+
+    stage->tap({key::right, key::enter}); // an empty slot cannot be chosen
+    EXPECT_FALSE(stage->shows("Tastes of mint"));
+    stage->tap(key::down, 9);
+    EXPECT_EQ(place(), std::pair(28, 3));
+    stage->tap(key::page_down, 7);
+    EXPECT_EQ(place(), std::pair(196, 171));
+    stage->tap(key::page_up, 8);
+    EXPECT_EQ(place(), std::pair(1, 0));
+}
+
+TEST_F(Battle, AnItemWhoseUseCameToNothingIsNotTakenLater) {
+    start();
+    await_menu();
+    stage->tap({key::up, key::enter, key::enter, key::enter});
+    battle->combatants[0].queued_attack = 0; // as by an attack that cancels it
+    take_turn({key::enter, key::enter});
+    EXPECT_EQ(hp(4), 20);
+    EXPECT_EQ(count_item(potion + 1), 2);
+}
+
+TEST_F(Battle, AFallenHeroCanBeRevived) {
+    game.attacks[heal][word::target_class] = target_class::fallen_allies;
+    game.heroes[1] = make_hero("Corpse");
+    start([] { hero_stats[1].current[stat_id::hp] = 0; });
+    take_turn({key::enter, key::enter});
+    take_turn({key::up, key::enter, key::enter, key::enter});
+    EXPECT_EQ(hp(1), 10);
+    ASSERT_TRUE(stage->until([&] { return battle->combatants[1].ready; }));
+}
+
+TEST_F(Battle, AHeroWhoIsStunnedOrKilledLeavesNoChoiceOpen) {
+    game.heroes[1] = make_hero("Friend", {{stat_id::speed, 0}});
+    game.set_option(Option::battle_waits_in_submenus);
+    start();
+    const auto expect_fresh_menu_for = [&](int hero) {
+        battle->combatants[hero].ready = true;
+        await_menu(hero);
+        EXPECT_EQ(battle->choice.targeting, Targeting::none);
+        EXPECT_FALSE(stage->shows("Slime"));
+    };
+    await_menu();
+    stage->tap(key::enter);
+    EXPECT_TRUE(stage->shows("Slime"));
+    current(0, stat_id::stun) = 900;
+    expect_fresh_menu_for(1);
+    EXPECT_EQ(battle->combatants[0].queued_attack, 0);
+
+    stage->tap(key::enter);
+    hp(1) = 1;
+    start_action(4, 0, {1});
+    ASSERT_TRUE(stage->until([&] { return !action_under_way(*battle); }));
+    current(0, stat_id::stun) = 1000;
+    expect_fresh_menu_for(0);
+}
+
+TEST_F(Battle, WaitsInTheMenusThatTheGameNames) {
+    game.enemies[0][enemy_stat(stat_id::speed)] = 1;
+    game.set_option(Option::battle_waits_in_submenus);
+    start();
+    const auto time_passes = [&] {
+        const int before = battle->combatants[4].ready_meter;
+        stage->frames(2);
+        return battle->combatants[4].ready_meter != before;
+    };
+    await_menu();
+    EXPECT_TRUE(time_passes());
+    stage->tap(key::pause);
+    EXPECT_TRUE(stage->shows("PAUSE"));
+    EXPECT_FALSE(time_passes());
+    stage->tap(key::x);
+    EXPECT_TRUE(time_passes());
+
+    stage->tap({key::up, key::enter});
+    EXPECT_FALSE(time_passes());
+    stage->tap(key::escape);
+    EXPECT_TRUE(time_passes());
+    set_game_option(Option::battle_waits_in_all_menus, true);
+    EXPECT_FALSE(time_passes());
+}
+
+TEST_F(Battle, ShowsCaptionsAndBackdropsOnTime) {
+    builder::set_caption(game.attacks[0], "Have at you");
+    builder::put_words(game.attacks[0], {{word::caption_delay, 2}, {word::caption_time, 3}});
+    game.backdrops[1] = builder::plain_backdrop(70);
+    builder::put_words(game.formations[0],
+                       {{formation_word::extra_backdrops, 1}, {formation_word::backdrop_delay, 1}});
+    start();
+    stage->frames(2);
+    start_action(0, 0, {4});
+    std::string captioned, backdrops;
+    for (int tick = 0; tick < 8; ++tick) {
+        stage->frames();
+        captioned += stage->shows("Have at you") ? 'x' : '.';
+        backdrops += stage->pixel(160, 150) == 70 ? 'x' : '.';
+    }
+    EXPECT_EQ(captioned, "..xxx...");
+    EXPECT_THAT("xx..xx..xx..", HasSubstr(backdrops));
+}
+
+TEST_F(Battle, HasDebugKeysUnlessTheGameForbidsThem) {
+    game.set_option(Option::no_debug_keys);
+    start();
+    stage->tap({key::f4, key::f11, key::grave});
+    EXPECT_FALSE(stage->finished() || stage->shows("v=1") || battle_debug_view);
+
+    set_game_option(Option::no_debug_keys, false);
+    const auto hero_and_enemy = [&] {
+        return std::pair{stage->pixel(260, 118), stage->pixel(90, 60)};
+    };
+    const auto normal_view = hero_and_enemy();
+    EXPECT_EQ(normal_view, std::pair(1, 1));
+    stage->tap({key::grave, key::f11});
+    EXPECT_TRUE(battle_debug_view);
+    EXPECT_EQ(hero_and_enemy(), normal_view);
+    EXPECT_TRUE(stage->shows("v=1 dly=0 tm=0 hp=30 dis=0 fm=1"));
+
+    stage->tap(key::f4);
+    ASSERT_TRUE(stage->until_finished(1));
+    EXPECT_FALSE(won);
+}
+
+TEST_F(Battle, PlaysOnWithNumbersThatNameNothing) {
+    builder::put_words(game.attacks[0], {{word::effect_picture, -7},
+                                         {word::effect_palette, 9999},
+                                         {word::tag_effects, -32768},
+                                         {word::tag_effects + 1, 1},
+                                         {word::chain_attack, 30000},
+                                         {word::chain_chance, 100},
+                                         {word::extra_damage_percent, 500}});
+    builder::put_words(game.enemies[0], {{enemy_word::name, 30000},
+                                         {enemy_word::picture_size, 3},
+                                         {enemy_word::attacks, 30000},
+                                         {enemy_word::item, -9},
+                                         {enemy_word::item_chance, 100}});
+    game.enemies[1] = make_enemy("Blank", {{enemy_word::palette, 9999},
+                                           {enemy_word::dissolve_style, 99},
+                                           {enemy_word::dissolve_time, -5}});
+    game.formations[0] = make_formation({0, 1, 20000, -5}, {{formation_word::backdrop, -3}});
+    start();
+    stage->frames(2);
+    EXPECT_EQ(stage->pixel(90, 80), stage->pixel(160, 80)); // no palette, so nothing is drawn
+    EXPECT_THAT(log_lines(), Contains("Failed to load enemy sprite (#0)"));
+    EXPECT_THAT(log_lines(), Contains("Failed to load palette (#5)"));
+
+    for (int tick = 0; tick < Stage::patience && !stage->finished(); ++tick)
+        stage->tap(key::enter);
+    EXPECT_TRUE(won);
+}
+
+} // namespace
