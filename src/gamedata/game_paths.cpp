@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int max_base_name_length = 8;
-constexpr int max_long_name_length = 38;
 constexpr int first_map_named_by_number = 100;
 
 bool stays_in_folder(const std::string& name) {
@@ -52,9 +51,14 @@ void set_game_prefix() {
     windowtitleset(longgamename(game_file));
 }
 
+GameCaptions read_game_captions(const std::string& file) {
+    constexpr int record_words = 20, max_length = 38;
+    std::array<int, 2 * record_words> words{};
+    wordsload(file, 0, words);
+    return {readpackedtext(words, 0, max_length), readpackedtext(words, record_words, max_length)};
+}
+
 std::string longgamename(const std::string& fallback) {
-    std::array<int, 20> record{};
-    wordsload(work_lump("browse.txt"), 0, record);
-    const std::string name = readpackedtext(record, 0, max_long_name_length);
+    const std::string name = read_game_captions(work_lump(game_captions_lump)).long_name;
     return name.empty() ? fallback : name;
 }

@@ -30,3 +30,11 @@ std::string mapfilename(int map, std::string_view extension);
 void set_game_prefix();
 
 std::string longgamename(const std::string& fallback);
+
+// What the author says about the game: two records of 40 bytes, each a packed text.
+constexpr const char* game_captions_lump = "browse.txt";
+struct GameCaptions {
+    std::string long_name;
+    std::string description;
+};
+GameCaptions read_game_captions(const std::string& file); // empty when it is missing
