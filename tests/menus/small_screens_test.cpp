@@ -1,0 +1,178 @@
+// The hero picker, naming, the minimap, the quit prompt, the array editor and the save slots.
+#include "engine/controls.h"
+#include "gamedata/maps.h"
+#include "gamedata/palettes.h"
+#include "gamedata/play_state.h"
+#include "gamedata/saved_games.h"
+#include "menus/array_editor.h"
+#include "menus/screens.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using SmallScreens = ScreenFixture;
+
+TEST_F(SmallScreens, ThePickerSkipsEmptySlotsAndAsksALoneHeroOnlyWhenForced) {
+    start();
+    const auto pick = [](bool force, std::initializer_list<int> keys) {
+        int picked = 99;
+        Stage stage([&] { picked = pick_hero("Who?", force); });
+        stage.tap(keys);
+        return picked;
+    };
+    swap_party_slots(0, 1);
+    EXPECT_EQ(pick(false, {}), 1);
+    EXPECT_EQ(sounds(), "");
+    EXPECT_EQ(pick(true, {cancel}), no_slot);
+    EXPECT_EQ(sounds(), "accept cancel");
+
+    add_hero(bea + 1, 3);
+    EXPECT_EQ(pick(false, {right, use}), 3);
+    EXPECT_EQ(pick(false, {right, right, use}), 1);
+    party_heroes = {};
+    EXPECT_EQ(pick(true, {left, right, use}), 0);
+}
+
+TEST_F(SmallScreens, NamingTypesUpToTheLimitUndoesOnCancelAndLightsADarkScreen) {
+    game.heroes[hero].max_name_length = 6;
+    start();
+    fadescreenout(0, 0, 0);
+    Stage stage([] { name_hero_screen(0); });
+    EXPECT_TRUE(screen_faded_in);
+    stage.tap({key::backspace, key::x});
+    EXPECT_TRUE(stage.shows("Herx"));
+    stage.tap({cancel, key::space, key::a, key::b, use});
+    EXPECT_TRUE(stage.finished());
+    EXPECT_EQ(hero_names[0], "Hero a");
+    EXPECT_FALSE(screen_faded_in);
+    EXPECT_EQ(gen[gen_word::joystick_calibrated], 0);
+    EXPECT_FALSE(control_pressed(control::use));
+}
+
+TEST_F(SmallScreens, TheMinimapBlinksWhereThePartyIsAndAnyKeyClosesIt) {
+    start();
+    load_map_general(0);
+    load_map_tiles(0);
+    page_buffers[draw_page].fill(1); // an older frame, which must not show
+    // 20 x 15 tiles at 13 pixels each lie at (30, 2).
+    Stage stage([] { minimap_screen(40, 20); });
+    EXPECT_EQ(stage.pixel(10, 100), map_colour);
+    EXPECT_EQ(stage.pixel(28, 100), ui_colors[ui::panel_border]);
+    EXPECT_EQ(stage.pixel(55, 15), plain_tile_colour(0));
+    EXPECT_EQ(stage.pixel(56, 15), ui_colors[ui::selected]);
+    stage.frames();
+    EXPECT_EQ(stage.pixel(68, 27), 0);
+    stage.tap(key::q);
+    EXPECT_TRUE(stage.finished());
+    EXPECT_EQ(sounds(), "accept cancel");
+}
+
+TEST_F(SmallScreens, TheQuitPromptIsAnsweredByWalking) {
+    start();
+    const struct {
+        int key, frames, then;
+        bool finished, quits;
+    } cases[] = {
+        {left, 4, use, false, false}, {left, 5, cancel, true, false},
+        {right, 5, use, true, false}, {left, 10, key::q, false, false},
+        {left, 5, use, true, true},   {left, 11, key::q, true, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(concat(test.key, " for ", test.frames, ", then ", test.then));
+        quit_request = QuitRequest::none;
+        screen_faded_in = true;
+        Stage stage(quit_prompt);
+        stage.tap(test.key, test.frames);
+        stage.tap(test.then);
+        EXPECT_EQ(stage.finished(), test.finished);
+        EXPECT_EQ(quit_request == QuitRequest::quit, test.quits);
+        EXPECT_EQ(screen_faded_in, !test.quits);
+    }
+}
+
+TEST_F(SmallScreens, TheArrayEditorChangesAnElementAndItsBits) {
+    start();
+    std::array words{7, 7, 4, 7};
+    Stage stage([&] { debug_array_editor(words, "demo", 2); });
+    stage.tap({key::digit_9, down, key::digit_0, right});
+    EXPECT_TRUE(stage.shows("demo(2)"));
+    EXPECT_TRUE(stage.shows("value = 41"));
+    stage.tap({down, down, key::digit_0, key::a});
+    EXPECT_EQ(place_of(stage, "0001010000100000"), std::pair(97, 101));
+    stage.frames(40);
+    stage.tap(cancel);
+    EXPECT_THAT(words, ElementsAre(7, 7, 1064, 7));
+    EXPECT_EQ(gen[gen_word::play_seconds], 0);
+}
+
+class Slots : public ScreenFixture {
+protected:
+    static constexpr int still_open = 99;
+
+    int choose(SlotMode mode, std::initializer_list<int> keys) {
+        int choice = still_open;
+        sounds();
+        Stage stage([&] { choice = save_slot_screen(mode); });
+        stage.tap(keys);
+        return choice;
+    }
+};
+
+TEST_F(Slots, LoadingOffersOnlyUsedSlotsAndTheTwoButtons) {
+    start();
+    EXPECT_EQ(choose(SlotMode::load, {}), slot_choice::none);
+    EXPECT_EQ(sounds(), "");
+
+    ASSERT_TRUE(writesaveslot(3));
+    EXPECT_EQ(choose(SlotMode::load, {use}), still_open);
+    EXPECT_EQ(sounds(), "accept cancel");
+    EXPECT_EQ(choose(SlotMode::load, {cancel}), slot_choice::exit);
+    EXPECT_EQ(choose(SlotMode::load, {up, use}), slot_choice::none);
+    EXPECT_EQ(choose(SlotMode::load, {up, right, use}), slot_choice::exit);
+    EXPECT_EQ(sounds(), "accept cursor cursor accept");
+    EXPECT_EQ(last_save_slot, 0);
+    EXPECT_EQ(choose(SlotMode::load, {up, right, up, use}), 3);
+    EXPECT_EQ(last_save_slot, 4);
+}
+
+TEST_F(Slots, SavingStartsOnTheLastSlotAndAsksBeforeReplacing) {
+    start();
+    ASSERT_TRUE(writesaveslot(1));
+    EXPECT_EQ(choose(SlotMode::save, {right, use}), slot_choice::none);
+    EXPECT_EQ(choose(SlotMode::save, {down, use}), 0);
+    EXPECT_EQ(choose(SlotMode::save, {down, use, use}), still_open);
+    EXPECT_EQ(choose(SlotMode::save, {down, use, up, cancel}), still_open);
+    EXPECT_EQ(choose(SlotMode::save, {down, use, up, use}), 1);
+    EXPECT_EQ(choose(SlotMode::save, {cancel}), slot_choice::none);
+}
+
+TEST_F(Slots, PreviewsFadeInAtStartAndLeaveTheMapsPicturesAlone) {
+    game.maps[0].name = "Meadow";
+    start({{bea, 2}});
+    swap_party_slots(0, 3);
+    hero_stats[2].current[in_current::level] = 7;
+    gen[gen_word::play_hours] = 2;
+    gen[gen_word::play_minutes] = 1;
+    ASSERT_TRUE(writesaveslot(1));
+    const Page store = page_buffers[walkabout_store];
+    const auto palettes = palette_slots;
+
+    fadescreenout(0, 0, 0);
+    Stage stage([] { save_slot_screen(SlotMode::load_at_start); });
+    EXPECT_FALSE(screen_faded_in);
+    stage.frames();
+    EXPECT_TRUE(screen_faded_in);
+    EXPECT_EQ(sounds(), "");
+    EXPECT_EQ(stage.pixel(160, 5), 0);
+
+    EXPECT_EQ(place_of(stage, "Bea"), std::pair(15, 66));
+    EXPECT_EQ(place_of(stage, "Level 7"), std::pair(15, 75));
+    EXPECT_EQ(place_of(stage, "2 hours 1 minute"), std::pair(15, 84));
+    EXPECT_EQ(place_of(stage, "Meadow"), std::pair(15, 93));
+    EXPECT_EQ(stage.pixel(224, 64), 16 * bea + 1);
+    EXPECT_EQ(stage.pixel(297, 103), 16 * hero + 1);
+    stage.tap(cancel);
+    EXPECT_TRUE(store == page_buffers[walkabout_store] && palettes == palette_slots);
+}
+
+} // namespace
