@@ -7,17 +7,13 @@
 #include "engine/paths.h"
 #include "engine/temp_folder.h"
 #include "engine/text.h"
-#include "platform/file_system.h"
 #include "platform/process.h"
 
 namespace {
 
 std::string absolute_path(const std::string& argument) {
-    const std::string path =
-        argument.starts_with('/') ? argument : pathasfolder(platform::current_folder()) + argument;
-    // Saves are named after the game, so a folder given as "." or ".." needs its real name.
-    const std::string folder = pathasfolder(path);
-    return folder.ends_with("/./") || folder.ends_with("/../") ? platform::real_path(path) : path;
+    return argument.starts_with('/') ? argument
+                                     : pathasfolder(platform::current_folder()) + argument;
 }
 
 void report_no_game(const std::string& argument) {

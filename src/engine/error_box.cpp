@@ -28,6 +28,7 @@ int show_until_key(int page) {
 void errorbox(std::string_view message) {
     constexpr int page = 0;
     const int colour = ui_colors[ui::normal];
+    debuglogwrite(message); // a long one does not fit on the screen
     pageshow(page);
     centerbox(160, 100, 300, 180, box_style::warning, page);
     textcentred(message, 160, 20, ui_colors[ui::heading], page);

@@ -23,6 +23,7 @@ struct LumpEntry {
     std::string name;        // in lower case
     std::int64_t start = 0;  // of the data, in the archive
     std::int64_t length = 0; // as far as the archive reaches
+    bool whole = true;
 };
 
 // A lump's name becomes a file's name, so it must not be able to lead out of a folder.
@@ -69,12 +70,13 @@ std::optional<LumpEntry> read_entry(File& archive, std::int64_t archive_size) {
         return corrupt(concat("corrupt lump size", length, " exceeds source size", archive_size));
 
     const std::int64_t start = archive.position();
-    if (start + length > archive_size)
+    const bool whole = start + length <= archive_size;
+    if (!whole)
         debuglogwrite(concat("corrupt lump file: lump ", *name, " is cut short"));
     if (start > archive_size)
         return std::nullopt;
     archive.seek(start + length);
-    return LumpEntry{*name, start, std::min(length, archive_size - start)};
+    return LumpEntry{*name, start, std::min(length, archive_size - start), whole};
 }
 
 // The next entry whose name matches a lower-case mask. No lump's data is read on the way.
@@ -117,17 +119,19 @@ void append_lump(File& archive, const std::string& name, File& source) {
 
 } // namespace
 
-void lumpextract(const std::string& archive, const std::string& mask, const std::string& folder) {
+bool lumpextract(const std::string& archive, const std::string& mask, const std::string& folder) {
     const bool single = !mask.empty() && mask.find_first_of("*?") == std::string::npos;
     File file = fileopen(archive);
     while (const std::optional<LumpEntry> entry = find_entry(file, lowercase(mask))) {
-        if (!write_lump(file, *entry, pathasfolder(folder) + entry->name) || single)
-            return;
+        const bool written = write_lump(file, *entry, pathasfolder(folder) + entry->name);
+        if (!written || single || !entry->whole)
+            return entry->whole;
     }
+    return true;
 }
 
-void lumpextractall(const std::string& archive, const std::string& folder) {
-    lumpextract(archive, "", folder);
+bool lumpextractall(const std::string& archive, const std::string& folder) {
+    return lumpextract(archive, "", folder);
 }
 
 bool lumpfind(const std::string& archive, const std::string& name) {

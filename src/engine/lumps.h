@@ -5,8 +5,9 @@
 #include <string>
 
 // Writes the lumps whose names match the mask into the folder, under lower-case names.
-void lumpextract(const std::string& archive, const std::string& mask, const std::string& folder);
-void lumpextractall(const std::string& archive, const std::string& folder);
+// False when the archive ends in the middle of one of them.
+bool lumpextract(const std::string& archive, const std::string& mask, const std::string& folder);
+bool lumpextractall(const std::string& archive, const std::string& folder);
 bool lumpfind(const std::string& archive, const std::string& name);
 
 // Copies one lump out of a game, be it an archive or a folder.

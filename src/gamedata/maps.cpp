@@ -117,6 +117,11 @@ void load_backdrop() {
         pageloadfile(game_lump(".mxs"), backdrop - 1, backdrop_page);
 }
 
+bool game_has_map(int map) {
+    return in_range(map, 0, gen[gen_word::last_map]) ||
+           fileexists(mapfilename(map, map_lump::tiles));
+}
+
 std::vector<int> read_map_general(int map) {
     std::vector<int> words(binsizewords(Binsize::map_general) + 1);
     const int word_count = words_in(checked_record_size(Binsize::map_general));

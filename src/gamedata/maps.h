@@ -86,6 +86,8 @@ constexpr int backdrop_page = 3;
 // Loads the text box's backdrop or else the scripts', if either is set.
 void load_backdrop();
 
+bool game_has_map(int map);
+
 // A map's record of ".map", sized as gmap is.
 std::vector<int> read_map_general(int map);
 

@@ -1,6 +1,7 @@
 #include "gamedata/open_game.h"
 
 #include "engine/debug_log.h"
+#include "engine/error_box.h"
 #include "engine/files.h"
 #include "engine/lumps.h"
 #include "engine/paths.h"
@@ -43,7 +44,8 @@ void unpack_archive() {
     if (!direxists(work_folder))
         dircreate(work_folder);
     empty_unpacking_folder();
-    lumpextractall(game_file, work_folder);
+    if (!lumpextractall(game_file, work_folder))
+        errorbox(pathfilename(game_file) + " is cut short");
 }
 
 std::string two_digits(int number) {

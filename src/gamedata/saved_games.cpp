@@ -57,11 +57,6 @@ void place_party_at_start() {
     trail_dir.fill(direction::down);
 }
 
-bool game_has_map(int map) {
-    return in_range(map, 0, gen[gen_word::last_map]) ||
-           fileexists(mapfilename(map, map_lump::tiles));
-}
-
 void drop_negative_id(int& id_plus_one, const char* what) {
     if (id_plus_one >= 0)
         return;

@@ -4,6 +4,7 @@
 #include "engine/numbers.h"
 
 #include <array>
+#include <optional>
 
 // Words 8..21 are those of the vehicle's record. All are 0 while nothing is ridden.
 using VehicleState = std::array<int, 22>;
@@ -72,5 +73,5 @@ inline bool in_phase(VehiclePhase phase) {
     return has_bit(vehicle_state[vehicle_word::phase_bits], static_cast<int>(phase));
 }
 
-// The record's words 8..21; the others are 0.
-VehicleState load_vehicle(int id);
+// The record's words 8..21; the others are 0. A vehicle that the game does not have is logged.
+std::optional<VehicleState> load_vehicle(int id);

@@ -1,10 +1,8 @@
 #include "world/door_travel.h"
 
 #include "engine/debug_log.h"
-#include "engine/files.h"
 #include "engine/text.h"
 #include "gamedata/game_paths.h"
-#include "gamedata/general.h"
 #include "gamedata/maps.h"
 #include "gamedata/palettes.h"
 #include "gamedata/play_state.h"
@@ -17,13 +15,8 @@
 
 namespace {
 
-bool map_exists(int map) {
-    return map >= 0 &&
-           (map <= gen[gen_word::last_map] || fileexists(mapfilename(map, map_lump::tiles)));
-}
-
 void follow_link(const DoorLink& link) {
-    if (!map_exists(link.destination_map) || !is_index(link.destination, std::ssize(map_doors))) {
+    if (!game_has_map(link.destination_map) || !is_index(link.destination, std::ssize(map_doors))) {
         debuglogwrite(concat("door ", link.source, " of map ", current_map, " leads to door ",
                              link.destination, " of map ", link.destination_map,
                              ", which does not exist"));

@@ -160,11 +160,11 @@ bool takes_keys() {
 } // namespace
 
 void mount_vehicle(int vehicle, int instance) {
-    const VehicleState record = load_vehicle(vehicle);
-    if (!vehicle_passable(record[vehicle_word::mounts_from],
-                          passability_at(tile_of(leader_position())), true))
+    const std::optional<VehicleState> record = load_vehicle(vehicle);
+    const int here = passability_at(tile_of(leader_position()));
+    if (!record || !vehicle_passable((*record)[vehicle_word::mounts_from], here, true))
         return;
-    vehicle_state = record;
+    vehicle_state = *record;
     vehicle_state[vehicle_word::riding] = -1;
     vehicle_state[vehicle_word::npc] = instance;
     vehicle_state[vehicle_word::walking_speed] = walker_speed[leader];
