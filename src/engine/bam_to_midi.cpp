@@ -32,7 +32,7 @@ constexpr int nibble_values = 16;
 
 // Jumps can go round for ever, or multiply without bound; such a song is cut off here. The limit
 // also keeps the longest run of delays within MIDI's 28 bits.
-constexpr int max_commands = 500'000;
+constexpr int max_commands = 200'000;
 
 namespace midi {
 constexpr int note_off = 0x80;

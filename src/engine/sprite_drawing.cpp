@@ -8,6 +8,10 @@
 
 namespace {
 
+// Masked rows are drawn in runs of this many pixels.
+constexpr int long_run = 16;
+constexpr int short_run = sizeof(std::uint32_t);
+
 // The pixels to draw, row by row. Without a mask all of them are drawn.
 struct Picture {
     const std::uint8_t* image;
@@ -34,44 +38,64 @@ std::uint8_t screen_colour(std::uint8_t value, const SpritePalette* palette) {
     return palette ? (*palette)[value % palette->size()] : value;
 }
 
-// Most runs of pixels are wholly opaque or wholly transparent, so the mask is tested a word at a
-// time.
-template <bool recolour>
+// Working on copies of a fixed size lets the compiler choose for all the pixels at once.
+template <int count>
+void blend_run(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask) {
+    std::array<std::uint8_t, count> above, beneath, hidden;
+    std::memcpy(above.data(), image, count);
+    std::memcpy(beneath.data(), target, count);
+    std::memcpy(hidden.data(), mask, count);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t shown = hidden[i] == mask_opaque ? UINT8_MAX : 0;
+        beneath[i] = (above[i] & shown) | (beneath[i] & ~shown);
+    }
+    std::memcpy(target, beneath.data(), count);
+}
+
 void draw_masked_row(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask,
-                     int length, const SpritePalette* palette) {
-    constexpr int step = sizeof(std::uint32_t);
-    const auto draw_each = [=](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            const std::uint8_t colour = screen_colour(image[i], recolour ? palette : nullptr);
-            const std::uint8_t beneath = target[i];
-            target[i] = mask[i] == mask_opaque ? colour : beneath;
+                     int length) {
+    int x = 0;
+    for (; x + long_run <= length; x += long_run)
+        blend_run<long_run>(target + x, image + x, mask + x);
+    for (; x + short_run <= length; x += short_run)
+        blend_run<short_run>(target + x, image + x, mask + x);
+    for (; x < length; ++x)
+        blend_run<1>(target + x, image + x, mask + x);
+}
+
+// Most short runs are wholly opaque or wholly transparent, which one test of the mask tells.
+void draw_recoloured_row(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask,
+                         int length, const SpritePalette& palette) {
+    const auto draw_run = [&](int start, int count, bool opaque) {
+        for (int x = start; x < start + count; ++x) {
+            if (opaque || mask[x] == mask_opaque)
+                target[x] = screen_colour(image[x], &palette);
         }
     };
     int x = 0;
-    for (; x + step <= length; x += step) {
+    for (; x + short_run <= length; x += short_run) {
         std::uint32_t hidden;
-        std::memcpy(&hidden, mask + x, step);
-        if (hidden == 0 && !recolour)
-            std::memcpy(target + x, image + x, step);
+        std::memcpy(&hidden, mask + x, short_run);
+        if (hidden == 0)
+            draw_run(x, short_run, true);
         else if (hidden != UINT32_MAX)
-            draw_each(x, x + step);
+            draw_run(x, short_run, false);
     }
-    draw_each(x, length);
+    draw_run(x, length - x, false);
 }
 
-void draw_unscaled(const Picture& picture, const SpritePalette* palette, VisibleRange columns,
+void draw_unscaled(Picture picture, const SpritePalette* palette, VisibleRange columns,
                    VisibleRange rows, std::uint8_t* target) {
     std::int64_t at = rows.skipped * picture.width + columns.skipped;
     for (int row = 0; row < rows.length; ++row, at += picture.width) {
         std::uint8_t* line = target + row * page_width;
         if (!picture.mask)
             std::memcpy(line, picture.image + at, columns.length);
-        else if (palette)
-            draw_masked_row<true>(line, picture.image + at, picture.mask + at, columns.length,
-                                  palette);
+        else if (!palette)
+            draw_masked_row(line, picture.image + at, picture.mask + at, columns.length);
         else
-            draw_masked_row<false>(line, picture.image + at, picture.mask + at, columns.length,
-                                   nullptr);
+            draw_recoloured_row(line, picture.image + at, picture.mask + at, columns.length,
+                                *palette);
     }
 }
 

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
+
 namespace platform {
 
 struct Sound {
@@ -34,7 +36,29 @@ void find_sound_font() {
     }
 }
 
+// Asked to loop a MIDI file that is damaged or takes no time, the synthesizer would go round for
+// ever with the mixer locked. So MIDI is played in runs of a few seamless passes, and another run
+// follows only one that took time.
+constexpr int passes_in_run = 16;
+constexpr int shortest_run_buffers = 4;
+std::atomic<int> buffers_in_run = 0;
+
+bool start_midi_run() {
+    buffers_in_run = 0;
+    return Mix_PlayMusic(song, passes_in_run) == 0;
+}
+
+void count_buffer(void* /*context*/, Uint8* /*samples*/, int /*length*/) {
+    ++buffers_in_run;
+}
+
+void on_midi_run_finished() {
+    if (buffers_in_run >= shortest_run_buffers)
+        start_midi_run();
+}
+
 void free_song() {
+    music_halt();
     if (song)
         Mix_FreeMusic(song);
     song = nullptr;
@@ -53,6 +77,7 @@ bool mixer_open() {
         return false;
     }
     find_sound_font();
+    Mix_SetPostMix(count_buffer, nullptr);
     return true;
 }
 
@@ -69,10 +94,16 @@ bool music_play(const std::string& file) {
     free_song();
     if (File(file, FileMode::read))
         song = Mix_LoadMUS(file.c_str());
-    return song && Mix_PlayMusic(song, for_ever) == 0;
+    if (!song)
+        return false;
+    if (Mix_GetMusicType(song) != MUS_MID)
+        return Mix_PlayMusic(song, for_ever) == 0;
+    Mix_HookMusicFinished(on_midi_run_finished);
+    return start_midi_run();
 }
 
 void music_halt() {
+    Mix_HookMusicFinished(nullptr);
     Mix_HaltMusic();
 }
 

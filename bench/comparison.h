@@ -1,0 +1,25 @@
+// A comparison measures some of our code and a yardstick in the same run, and holds the ratio of
+// the two against a bar. Each lives in a file of its own, which ends with a call of add_comparison.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+// What is compared is processor time, which other work on the machine disturbs least, unless the
+// routines report something else (bytes, a period) in this counter.
+constexpr const char* amount_counter = "amount";
+
+// The routines run in a scratch folder. One that calls SkipWithError fails its comparison.
+struct Comparison {
+    std::string name; // one word, for --benchmark_filter
+    std::string description;
+    void (*ours)(benchmark::State&);
+    void (*yardstick)(benchmark::State&);
+    double bar;          // the highest ratio that passes
+    int repetitions = 9; // the median counts
+    int iterations = 0;  // in a repetition; 0 for as many as fill a short time
+};
+
+// Gives true, so that it can initialise a constant.
+bool add_comparison(const Comparison& comparison);

@@ -1,0 +1,227 @@
+// Songs, their conversion to MIDI, and sound effects.
+#include "engine/bam_to_midi.h"
+#include "engine/files.h"
+#include "engine/hooks.h"
+#include "engine/music.h"
+#include "engine/sound_effects.h"
+#include "engine/temp_folder.h"
+#include "engine/text.h"
+#include "platform/clock.h"
+#include "platform/scripted/speaker.h"
+#include "support/files.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+using platform::scripted::speaker;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+void write_old_song(const std::string& file, const Bytes& commands) {
+    write_bytes(file, joined({text_bytes("CBMF"), commands}));
+}
+
+// The events between the tempo and the end of the track.
+Bytes converted_events(const Bytes& commands) {
+    write_old_song("song", commands);
+    bammidiconvert("song", "out.mid");
+    const Bytes midi = read_bytes("out.mid");
+    return Bytes(midi.begin() + 29, midi.end() - 4);
+}
+
+std::string midicsv(const std::string& file) {
+    EXPECT_EQ(std::system(concat("midicsv ", file, " song.csv").c_str()), 0);
+    return read_text("song.csv");
+}
+
+TEST(OldSongs, BecomeStandardMidiFiles) {
+    write_old_song("song.1", {0x10, 0x3C, 0x81, 0x20, 0x00});
+    bammidiconvert("song.1", "");
+    EXPECT_EQ(read_bytes("song.1.mid"),
+              joined({text_bytes("MThd"),
+                      {0, 0, 0, 6, 0, 0, 0, 1, 0, 37},
+                      text_bytes("MTrk"),
+                      {0, 0, 0, 19, 0, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20},
+                      {0, 0x90, 0x3C, 0x60, 8, 0x80, 0x3C, 0x40, 0, 0xFF, 0x2F, 0}}));
+    EXPECT_THAT(midicsv("song.1.mid"), HasSubstr("1, 0, Note_on_c, 0, 60, 96\n"
+                                                 "1, 8, Note_off_c, 0, 60, 64\n"
+                                                 "1, 8, End_track\n"));
+
+    write_text("other.1", "CBM");
+    bammidiconvert("other.1", "");
+    EXPECT_FALSE(fileexists("other.1.mid"));
+}
+
+TEST(OldSongs, CommandsBecomeEvents) {
+    const Bytes a = {0, 0x90, 1, 0x60}, b = {0, 0x90, 2, 0x60}, c = {0, 0x90, 3, 0x60};
+    const struct {
+        const char* what;
+        Bytes commands, events;
+    } cases[] = {
+        {"delays",
+         {0xB1, 0x23, 0xFF, 0x4F, 0x23},
+         {0x81, 0x48, 0x83, 0, 0x40, 0x84, 0, 0x83, 0, 0x40}},
+        {"end", {0x10, 1, 0x0F, 0x10, 2}, a},
+        {"note out of range", {0x10, 0x81}, a},
+        {"known patch",
+         {0x32, 0x13, 0x11, 0xC6, 0x05, 0xF2, 0xF1, 0xF5, 0xF5, 1, 0, 0},
+         {0, 0xC2, 2}},
+        {"alternative", {0x30, 2, 1, 0x50, 0x0E, 0xF1, 0xD2, 0x50, 0x76, 0, 0, 6}, {0, 0xC0, 1}},
+        {"patch cut short", {0x30, 0x13}, {0, 0xC0, 0}},
+        {"label 0", {0x80, 0x50}, {4, 0xB0, 0x6F, 0x7F}},
+        {"no repeats", {0x51, 0x40, 0x10, 1, 0x61, 0, 0x61, 254, 0x62, 5}, a},
+        {"two repeats", {0x51, 0x40, 0x10, 1, 0x61, 2, 0x10, 2}, joined({a, a, a, b})},
+        {"nested",
+         {0x51, 0x40, 0x52, 0x40, 0x10, 1, 0x62, 1, 0x10, 2, 0x61, 1},
+         joined({a, a, b, a, a, b})},
+        {"byte skipped", {0x51, 0x80, 0x10, 1, 0x61, 1}, joined({{4, 0x90, 1, 0x60}, a})},
+        {"endless", {0x51, 0x40, 0x10, 1, 0x61, 255, 0x10, 2}, joined({a, a, b})},
+        {"return",
+         {0x51, 0x40, 0x10, 1, 0x70, 0x10, 2, 0x61, 255, 0, 0x10, 3},
+         joined({a, b, a, c})},
+    };
+    for (const auto& song : cases)
+        EXPECT_EQ(converted_events(song.commands), song.events) << song.what;
+}
+
+TEST(OldSongs, ThatNeverEndAreCutOff) {
+    // Two jumps that keep setting each other's counter, with notes and with delays alone.
+    for (const Bytes& part : {Bytes{0x10, 60, 0x80, 0x20}, Bytes(200, 0xFF)}) {
+        write_old_song("song", joined({{0x51, 0x40}, part, {0x61, 1, 0x61, 1}}));
+        bammidiconvert("song", "out.mid");
+        EXPECT_LT(filelength("out.mid"), 4'000'000);
+        EXPECT_THAT(midicsv("out.mid"), EndsWith("End_track\n0, 0, End_of_file\n"));
+    }
+}
+
+TEST(Music, TellsFormatsApart) {
+    write_text("folder.mid/a", "RIFF....WAVE");
+    write_text("b", "RIFF.....WAVE");
+    for (const auto& [file, format] : {std::pair{"game.5", 1},
+                                       {"a.bam", 1},
+                                       {"a.MOD", 4},
+                                       {"a.s3m", 128},
+                                       {"", 0},
+                                       {"folder.mid", 0},
+                                       {"a.05", 0}})
+        EXPECT_EQ(musicformatof(file), format) << file;
+    EXPECT_THAT(log_lines(), ElementsAre("unknown format: a.05 - 05"));
+    EXPECT_TRUE(fileiswave("folder.mid/a"));
+    EXPECT_FALSE(fileiswave("b"));
+}
+
+TEST(Music, ConvertsAnOldSongOnceAndCleansUp) {
+    temp_folder = scratch_folder();
+    write_old_song("songs/game.3", Bytes(4096 + 0xAB - 4, 0x80));
+    const std::string converted = temp_folder + "game.3-ab.bmd";
+    audioopen();
+    songplay("songs/game.3");
+    EXPECT_EQ(speaker.song, converted);
+    write_text(converted, "kept");
+    songplay("songs/game.3");
+    EXPECT_EQ(read_text(converted), "kept");
+
+    songplay("missing.ogg");
+    EXPECT_EQ(speaker.song, "");
+    EXPECT_THAT(log_lines(), ElementsAre("Could not load song missing.ogg"));
+    audioclose();
+    EXPECT_FALSE(fileexists(converted));
+}
+
+class Audio : public testing::Test {
+    void SetUp() override {
+        write_text("a.mid", "midi");
+        write_text("a.ogg", "digital");
+        for (int effect = 0; effect < 12; ++effect)
+            write_text(concat("sfx", effect), "sound");
+        engine_hooks.sfxfilename = [](int effect) { return concat("sfx", effect); };
+        audioopen();
+    }
+};
+
+TEST_F(Audio, MidiAndDigitalSongsKeepTheirOwnVolumes) {
+    songplay("a.mid");
+    EXPECT_EQ(speaker.volume, 72);
+    songplay("a.ogg");
+    EXPECT_EQ(speaker.volume, 128);
+    EXPECT_EQ(songvolumeget(), 15);
+    songvolumeset(3);
+    songplay("a.mid");
+    EXPECT_EQ(songvolumeget(), 8);
+    songplay("a.ogg");
+
+    speaker.volumes_set.clear();
+    songvolumefade(INT_MIN);
+    EXPECT_THAT(speaker.volumes_set, ElementsAre(32, 24, 16, 0));
+    EXPECT_NEAR(platform::timer_seconds(), 0.04, 0.001);
+}
+
+TEST_F(Audio, ASongStartsMutedOnlyWhenTheMusicIsSilent) {
+    songvolumeset(0);
+    songplay("a.ogg");
+    EXPECT_EQ(speaker.volume, 0);
+    songvolumeset(5);
+    songplay("a.ogg");
+    EXPECT_EQ(speaker.volume, 48);
+
+    songvolumefade(0);
+    songplay("a.mid");
+    songplay("a.ogg");
+    EXPECT_EQ(speaker.volume, 48);
+}
+
+TEST_F(Audio, EffectsPauseResumeAndEnd) {
+    soundplay(1, false);
+    soundplay(2, true);
+    soundpause(1);
+    platform::sleep_ms(1000);
+    EXPECT_TRUE(soundplaying(1));
+    soundplay(1, false);
+    soundplay(2, true);
+    platform::sleep_ms(1000);
+    EXPECT_FALSE(soundplaying(1));
+    EXPECT_TRUE(soundplaying(2));
+    EXPECT_THAT(speaker.sounds_played, ElementsAre("sfx1", "sfx2"));
+    soundstop(2);
+    EXPECT_FALSE(soundplaying(2));
+    EXPECT_EQ(speaker.channels[1].file, "");
+
+    speaker.sound_length_ms = 0; // over before the mixer has answered
+    soundplay(1, false);
+    EXPECT_FALSE(soundplaying(1));
+}
+
+TEST_F(Audio, SilentSlotsAreReusedInTurn) {
+    for (int effect = 0; effect <= effect_slot_count; ++effect)
+        soundplay(effect, true);
+    EXPECT_THAT(log_lines(), ElementsAre("LoadSound(\"sfx8\", 8) no more sound slots available"));
+
+    soundpause(1);
+    soundstop(0);
+    soundstop(5);
+    EXPECT_EQ(effectslotload(8), 5);
+    EXPECT_EQ(effectslotload(9), 0);
+    soundfree(7);
+    EXPECT_EQ(effectslotload(10), 7);
+
+    audioclose();
+    audioopen();
+    EXPECT_EQ(effectslotfind(1), no_effect_slot);
+}
+
+TEST_F(Audio, OnlyAnOversizedEffectIsLogged) {
+    write_bytes("sfx0", Bytes(512'000));
+    write_bytes("sfx1", Bytes(512'001));
+    write_bytes("sfx2", {});
+    for (const int effect : {0, 1, 2, 99})
+        soundplay(effect, false);
+    EXPECT_THAT(speaker.sounds_played, ElementsAre("sfx0"));
+    EXPECT_THAT(log_lines(), ElementsAre("Sound effect file too large (>500k): sfx1"));
+}
+
+} // namespace
