@@ -17,7 +17,7 @@ struct Comparison {
     void (*ours)(benchmark::State&);
     void (*yardstick)(benchmark::State&);
     double bar;          // the highest ratio that passes
-    int repetitions = 9; // the median counts
+    int repetitions = 21; // the lowest result counts
     int iterations = 0;  // in a repetition; 0 for as many as fill a short time
 };
 

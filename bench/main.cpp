@@ -12,16 +12,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double seconds_per_repetition = 0.1;
+constexpr double seconds_per_repetition = 0.05;
 
 std::vector<Comparison>& comparisons() {
     static std::vector<Comparison> all;
     return all;
 }
 
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+// Disturbances only ever add to a measurement.
+double least(const std::vector<double>& values) {
+    return std::ranges::min(values);
 }
 
 class RatioReporter : public benchmark::BenchmarkReporter {
@@ -58,10 +58,10 @@ private:
         const std::vector<double>& yardstick = amounts_[comparison.name + "/yardstick"];
         if (ours.empty() || yardstick.empty())
             return true; // filtered out, or among the errors
-        const double ratio = median(ours) / median(yardstick);
+        const double ratio = least(ours) / least(yardstick);
         const bool passed = ratio <= comparison.bar;
         std::printf("%-10s %12.3f %12.3f %7.2f %6.2f  %-6s  %s\n", comparison.name.c_str(),
-                    median(ours), median(yardstick), ratio, comparison.bar,
+                    least(ours), least(yardstick), ratio, comparison.bar,
                     passed ? "ok" : "MISSED", comparison.description.c_str());
         return passed;
     }

@@ -60,7 +60,6 @@ const bool added = add_comparison({
     .ours = unpack,
     .yardstick = copy,
     .bar = 1.5,
-    .repetitions = 21,
     .iterations = 1,
 });
 

@@ -8,10 +8,6 @@
 
 namespace {
 
-// Masked rows are drawn in runs of this many pixels.
-constexpr int long_run = 16;
-constexpr int short_run = sizeof(std::uint32_t);
-
 // The pixels to draw, row by row. Without a mask all of them are drawn.
 struct Picture {
     const std::uint8_t* image;
@@ -38,75 +34,93 @@ std::uint8_t screen_colour(std::uint8_t value, const SpritePalette* palette) {
     return palette ? (*palette)[value % palette->size()] : value;
 }
 
-// Working on copies of a fixed size lets the compiler choose for all the pixels at once.
-template <int count>
-void blend_run(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask) {
-    std::array<std::uint8_t, count> above, beneath, hidden;
-    std::memcpy(above.data(), image, count);
-    std::memcpy(beneath.data(), target, count);
-    std::memcpy(hidden.data(), mask, count);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t shown = hidden[i] == mask_opaque ? UINT8_MAX : 0;
-        beneath[i] = (above[i] & shown) | (beneath[i] & ~shown);
-    }
-    std::memcpy(target, beneath.data(), count);
+// A run is some pixels of one row. Its length is fixed so that they can be treated all at once.
+constexpr int long_run = 16, short_run = 4;
+
+template <int length>
+using Run = std::array<std::uint8_t, length>;
+
+template <int length>
+Run<length> run_at(const std::uint8_t* pixels) {
+    Run<length> run;
+    std::memcpy(run.data(), pixels, length);
+    return run;
 }
 
-void draw_masked_row(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask,
-                     int length) {
-    int x = 0;
-    for (; x + long_run <= length; x += long_run)
-        blend_run<long_run>(target + x, image + x, mask + x);
-    for (; x + short_run <= length; x += short_run)
-        blend_run<short_run>(target + x, image + x, mask + x);
-    for (; x < length; ++x)
-        blend_run<1>(target + x, image + x, mask + x);
+template <int length>
+void blend_run(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask) {
+    const Run<length> above = run_at<length>(image), hidden = run_at<length>(mask);
+    Run<length> result = run_at<length>(target);
+    for (int i = 0; i < length; ++i) {
+        const std::uint8_t shown = hidden[i] == mask_opaque ? UINT8_MAX : 0;
+        result[i] = (above[i] & shown) | (result[i] & ~shown);
+    }
+    std::memcpy(target, result.data(), length);
 }
 
 // Most short runs are wholly opaque or wholly transparent, which one test of the mask tells.
-void draw_recoloured_row(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask,
-                         int length, const SpritePalette& palette) {
-    const auto draw_run = [&](int start, int count, bool opaque) {
-        for (int x = start; x < start + count; ++x) {
-            if (opaque || mask[x] == mask_opaque)
-                target[x] = screen_colour(image[x], &palette);
+template <int length>
+void recolour_run(std::uint8_t* target, const std::uint8_t* image, const std::uint8_t* mask,
+                  const SpritePalette* palette) {
+    std::uint32_t hidden = 0;
+    static_assert(length <= sizeof hidden);
+    std::memcpy(&hidden, mask, length);
+    if (hidden == 0) {
+        for (int i = 0; i < length; ++i)
+            target[i] = screen_colour(image[i], palette);
+    } else if (hidden != UINT32_MAX) {
+        for (int i = 0; i < length; ++i) {
+            if (mask[i] == mask_opaque)
+                target[i] = screen_colour(image[i], palette);
         }
-    };
-    int x = 0;
-    for (; x + short_run <= length; x += short_run) {
-        std::uint32_t hidden;
-        std::memcpy(&hidden, mask + x, short_run);
-        if (hidden == 0)
-            draw_run(x, short_run, true);
-        else if (hidden != UINT32_MAX)
-            draw_run(x, short_run, false);
     }
-    draw_run(x, length - x, false);
 }
 
-void draw_unscaled(Picture picture, const SpritePalette* palette, VisibleRange columns,
-                   VisibleRange rows, std::uint8_t* target) {
-    std::int64_t at = rows.skipped * picture.width + columns.skipped;
-    for (int row = 0; row < rows.length; ++row, at += picture.width) {
-        std::uint8_t* line = target + row * page_width;
+// Draws upright strips, one run wide, while they fit, and takes them off `columns`.
+template <int width>
+void draw_strips(Picture picture, const SpritePalette* palette, VisibleRange& columns,
+                 VisibleRange rows, Page& page) {
+    for (; columns.length >= width; columns.length -= width) {
+        const auto for_each_run = [&](auto draw) {
+            std::uint8_t* strip = &page[rows.start * page_width + columns.start];
+            std::ptrdiff_t at = rows.skipped * picture.width + columns.skipped;
+            for (std::ptrdiff_t row = 0; row < rows.length; ++row, at += picture.width)
+                draw(strip + row * page_width, at);
+        };
         if (!picture.mask)
-            std::memcpy(line, picture.image + at, columns.length);
+            for_each_run([&](std::uint8_t* target, std::ptrdiff_t at) {
+                std::memcpy(target, picture.image + at, width);
+            });
         else if (!palette)
-            draw_masked_row(line, picture.image + at, picture.mask + at, columns.length);
-        else
-            draw_recoloured_row(line, picture.image + at, picture.mask + at, columns.length,
-                                *palette);
+            for_each_run([&](std::uint8_t* target, std::ptrdiff_t at) {
+                blend_run<width>(target, picture.image + at, picture.mask + at);
+            });
+        else if constexpr (width <= short_run)
+            for_each_run([&](std::uint8_t* target, std::ptrdiff_t at) {
+                recolour_run<width>(target, picture.image + at, picture.mask + at, palette);
+            });
+        columns.start += width;
+        columns.skipped += width;
     }
+}
+
+void draw_unscaled(const Picture& picture, const SpritePalette* palette, VisibleRange columns,
+                   VisibleRange rows, Page& page) {
+    if (!palette)
+        draw_strips<long_run>(picture, palette, columns, rows, page);
+    draw_strips<short_run>(picture, palette, columns, rows, page);
+    draw_strips<1>(picture, palette, columns, rows, page);
 }
 
 void draw_scaled(const Picture& picture, const SpritePalette* palette, int scale,
-                 VisibleRange columns, VisibleRange rows, std::uint8_t* target) {
+                 VisibleRange columns, VisibleRange rows, Page& page) {
     for (int row = 0; row < rows.length; ++row) {
+        std::uint8_t* target = &page[(rows.start + row) * page_width + columns.start];
         const std::int64_t row_start = (rows.skipped + row) / scale * picture.width;
         for (int column = 0; column < columns.length; ++column) {
             const std::int64_t at = row_start + (columns.skipped + column) / scale;
             if (!picture.mask || picture.mask[at] == mask_opaque)
-                target[row * page_width + column] = screen_colour(picture.image[at], palette);
+                target[column] = screen_colour(picture.image[at], palette);
         }
     }
 }
@@ -124,11 +138,10 @@ void draw_picture(const Picture& picture, const SpritePalette* palette, int x, i
     if (columns.length == 0 || rows.length == 0)
         return;
 
-    std::uint8_t* target = &page_buffers[page][rows.start * page_width + columns.start];
     if (scale == 1 && (picture.mask || !palette))
-        draw_unscaled(picture, palette, columns, rows, target);
+        draw_unscaled(picture, palette, columns, rows, page_buffers[page]);
     else
-        draw_scaled(picture, palette, scale, columns, rows, target);
+        draw_scaled(picture, palette, scale, columns, rows, page_buffers[page]);
 }
 
 // Empty unless the frame's buffers hold all of these rows.

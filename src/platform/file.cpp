@@ -114,15 +114,15 @@ bool File::write(std::span<const std::uint8_t> bytes) {
     return *this && count == std::ssize(bytes);
 }
 
+// Through a buffer that stays in the processor's cache. Copying inside the kernel is slower as soon
+// as the two positions lie differently within their memory pages, as those of lumps do.
 bool File::copy_from(File& source, std::int64_t count) {
+    constexpr std::int64_t buffer_bytes = 256 * 1024;
     if (!*this || count < 0)
         return false;
-    // Only a hint: finding all the room at once is quicker than finding it chunk by chunk.
-    if (count > copy_chunk_bytes)
-        fallocate(descriptor_, FALLOC_FL_KEEP_SIZE, position_, count);
-    std::vector<std::uint8_t> buffer(std::min(count, copy_chunk_bytes));
-    for (std::int64_t left = count; left > 0; left -= copy_chunk_bytes) {
-        const auto chunk = std::span(buffer).first(std::min(left, copy_chunk_bytes));
+    std::vector<std::uint8_t> buffer(std::min(count, buffer_bytes));
+    for (std::int64_t left = count; left > 0; left -= buffer_bytes) {
+        const auto chunk = std::span(buffer).first(std::min(left, buffer_bytes));
         if (source.read(chunk) != std::ssize(chunk) || !write(chunk))
             return false;
     }
