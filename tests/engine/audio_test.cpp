@@ -97,6 +97,7 @@ TEST(OldSongs, ThatNeverEndAreCutOff) {
         EXPECT_LT(filelength("out.mid"), 4'000'000);
         EXPECT_THAT(midicsv("out.mid"), EndsWith("End_track\n0, 0, End_of_file\n"));
     }
+    EXPECT_LT(converted_events({0x51, 0x40, 0x10, 60, 0x61, 1, 0x61, 1}).size(), 5000U);
 }
 
 TEST(Music, TellsFormatsApart) {
