@@ -40,7 +40,7 @@ void fadescreenin();
 void fadescreenout(int red, int green, int blue);
 
 // Palettes for the 4-bit sprite arrays, two colours to a word. The walkers have slots 0..3 and the
-// map's NPC definitions 4..39; battles and the slot screen borrow the rest.
+// map's NPC definitions 4..39; battles borrow the rest.
 constexpr int palette_slot_count = 56;
 constexpr int palette_slot_words = 8;
 inline std::array<int, palette_slot_count * palette_slot_words + 1> palette_slots{};

@@ -1,5 +1,5 @@
 // The screens as the player meets them: in the whole program, opened from the map.
-#include "gamedata/play_state.h"
+#include "gamedata/palettes.h"
 #include "gamedata/walkers.h"
 #include "menus/menu_stack.h"
 #include "screen_fixture.h"
@@ -101,6 +101,19 @@ TEST_F(FromTheMap, TheMapLooksTheSameAfterEveryScreen) {
         EXPECT_TRUE(standing_still() == map) << "row " << row;
     }
     EXPECT_THAT(log_lines(), testing::IsEmpty());
+}
+
+TEST_F(FromTheMap, TheFirstHeroIsNamedOnBlackBeforeThereIsAMap) {
+    setbit(game.heroes[hero].bits, 0, hero_bit::rename_on_joining, true);
+    ASSERT_TRUE(game.write_archive("game.rpg"));
+    Player player({"game.rpg"});
+    ASSERT_TRUE(player.until_shown("Name the Hero"));
+    EXPECT_FALSE(player.shows("Loading"));
+    EXPECT_EQ(player.palette()[ui_colors[ui::heading]], game_palette[ui_colors[ui::heading]]);
+    player.tap({key::n, use});
+    player.settle();
+    EXPECT_EQ(hero_names[0], "Heron");
+    EXPECT_FALSE(player.shows("Welcome")) << "the use key did not reach the map";
 }
 
 } // namespace

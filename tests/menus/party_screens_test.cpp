@@ -303,7 +303,8 @@ TEST_F(Status, ShowsTheBlocksThatTheHerosListsCallFor) {
 }
 
 TEST_F(Status, ScrollsTheElementsAndRenames) {
-    game.heroes[hero].bits = {-1, 0xFF | 1 << (hero_bit::rename_from_status - 16)};
+    game.heroes[hero].bits = {-1, 0xFF}; // all 24 elemental effects
+    setbit(game.heroes[hero].bits, 0, hero_bit::rename_from_status, true);
     start();
     Stage stage([] { status_screen(0); });
     stage.tap(use);

@@ -176,7 +176,7 @@ TEST_F(Shops, ALongListScrollsALongPriceWrapsAndAHighShopCountsForTheVisit) {
 }
 
 TEST_F(Shops, HiringFillsThePartyNamesTheHeroAndLeavesTheNpcsPicturesAlone) {
-    game.heroes[dot].bits[1] = 1 << (hero_bit::rename_on_joining - 16);
+    setbit(game.heroes[dot].bits, 0, hero_bit::rename_on_joining, true);
     game.items[0][item_word::stat_bonuses + stat_id::hp] = 4;
     stock(ShopService::hire,
           {stock_hero("Dot", dot, 10, {{stock_word::hire_level, 3}}), stock_hero("Eve", eve, 0)});
