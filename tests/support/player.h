@@ -13,7 +13,7 @@ class Player : public Stage {
 public:
     // Runs to the end of the first frame of whatever comes up.
     explicit Player(std::vector<std::string> arguments);
-    // Plays the game from "game.rpg", up to its title or to the map's first fade-in, and forgets
+    // Plays the game from "game.rpg", up to its title or to the map's second frame, and forgets
     // the log's "Playing game" line.
     explicit Player(const builder::Game& game);
 

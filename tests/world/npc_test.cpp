@@ -44,7 +44,7 @@ TEST(NpcMovement, PatrolsTurnWhenBlocked) {
     map.add_npc({.move_type = MoveType::pace, .speed = 0}, 1, 1);
     map.add_npc({.move_type = MoveType::walk_in_place}, 2, 1);
     Player player(game);
-    player.frames(4); // two frames a step, and one to turn
+    player.frames(3); // five in all: two frames a step, and one to turn
     EXPECT_EQ(npc_tile(0), (Point{18, 6}));
     EXPECT_EQ(npc_tile(1), (Point{19, 10}));
     EXPECT_EQ(npc_tile(2), (Point{19, 11}));

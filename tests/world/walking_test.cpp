@@ -250,6 +250,8 @@ TEST(RandomBattles, AnEmptySetStartsNoneAndAWonOneReturnsToTheMap) {
     EXPECT_EQ(script_globals[1], 1);
     EXPECT_EQ(current_song, 0);
     EXPECT_EQ(platform::scripted::speaker.songs_played.size(), 3U);
+    walker_frame[leader] = 0;
+    player.frames();
     EXPECT_EQ(player.pixel(50 - camera_x, 10 - camera_y), walker_colour(direction::right));
 }
 
