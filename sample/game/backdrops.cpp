@@ -90,7 +90,7 @@ Image cove() {
 }
 
 void add_lighthouse(Image& page) {
-    arrange(page, {{"headland", 190, 144}, {"lighthouse", lamp_x - 30, lamp_y - 28}});
+    arrange(page, {{"headland", 190, 144}, {"lighthouse_at_dusk", lamp_x - 30, lamp_y - 28}});
 }
 
 void write_small(Image& page, std::string_view text, int left, int top, int shade) {
@@ -126,7 +126,8 @@ Image homecoming() {
     beam(page);
     add_lighthouse(page);
     arrange(page, {{"moon", 24, 12}, {"light", lamp_x - 10, lamp_y - 10}});
-    page.paste(mirrored(art("happy_cinder")), 156, 4);
+    arrange(page, {{"dusk_cloud", 140, 80}, {"dusk_cloud", 176, 82}});
+    page.paste(mirrored(art("happy_cinder")), 154, 12);
     for (const int boat : {0, 1, 2})
         page.paste(frames_of("boat")[2 + boat % 2], 26 + 52 * boat, 136 + 5 * (boat % 2));
     page.paste(frames_of("wren")[4], 220, 133);
@@ -136,7 +137,7 @@ Image homecoming() {
 
 Image the_end() {
     Image page = homecoming();
-    arrange(page, {{"word_the", 46, 56}, {"word_end", 56, 76}});
+    arrange(page, {{"word_the", 38, 56}, {"word_end", 46, 76}});
     return page;
 }
 
