@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 
+#include "commands/command_state.h"
 #include "engine/files.h"
 #include "engine/music.h"
 #include "engine/temp_folder.h"
@@ -40,6 +41,7 @@ void forget_game() {
     cleardoors(map_doors);
     clear_tag_caches();
     script_timers = {};
+    forget_command_state();
     debug_line.clear();
 }
 
