@@ -1,5 +1,6 @@
 #include "builder/game.h"
 
+#include "gamedata/names.h"
 #include "gamedata/palettes.h"
 #include "gamedata/party_state.h"
 
@@ -8,7 +9,6 @@
 namespace builder {
 namespace {
 
-constexpr int first_trigger = 16384;
 
 void add_plain_looks(Game& game) {
     game.font = builtin_font;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int enemy_name_length = 16;
 constexpr std::array enemy_sizes{SpriteKind::small_enemy, SpriteKind::medium_enemy,
                                  SpriteKind::large_enemy};
 

@@ -5,6 +5,9 @@
 
 using EnemyDef = std::array<int, 160>;
 
+constexpr int enemy_record_bytes = 320;
+constexpr int enemy_name_length = 16;
+
 namespace enemy_word {
 constexpr int name = 0;         // word text, 16 characters
 constexpr int steal_limit = 17; // negative: nothing left; 0: once; positive: no limit

@@ -18,7 +18,6 @@ namespace {
 // The records of "plotscr.lst" and of the trigger tables: a script id and a packed name.
 using ScriptRecord = std::array<int, 20>;
 constexpr int script_id_word = 0;
-constexpr int first_table_trigger = 16384;
 
 std::string name_in(const ScriptRecord& record) {
     constexpr int name_word = 1;
@@ -28,11 +27,11 @@ std::string name_in(const ScriptRecord& record) {
 
 // In brackets while the trigger has no script.
 std::optional<std::string> trigger_name(int trigger, int table) {
-    if (trigger < first_table_trigger || table <= 0)
+    if (trigger < first_trigger || table <= 0)
         return std::nullopt;
     File lump(work_lump(concat("lookup", table, ".bin")), FileMode::read);
     ScriptRecord record{};
-    if (!loadrecord(record, lump, std::ssize(record), trigger - first_table_trigger))
+    if (!loadrecord(record, lump, std::ssize(record), trigger - first_trigger))
         return std::nullopt;
     return record[script_id_word] != 0 ? name_in(record) : concat('[', name_in(record), ']');
 }
@@ -81,18 +80,17 @@ std::string byte_counted_name(const std::string& file, int number, int max_lengt
     return name;
 }
 
-std::string audio_name(const std::string& file, int record_bytes, int number) {
+std::string audio_name(const std::string& file, int record_bytes, int number, bool with_number) {
+    if (number == -1)
+        return "-none-";
     std::vector<int> record(record_bytes / 2);
     wordsload(file, record_offset(number, record_bytes), record);
-    return readpackedtext(record, 0, audio_name_length);
+    const std::string name = readpackedtext(record, 0, audio_name_length);
+    return with_number ? concat(number, ' ', name) : name;
 }
 
 std::string songname(int song, bool with_number) {
-    if (song == -1)
-        return "-none-";
-    const std::string name =
-        audio_name(work_lump("songdata.bin"), binsizecurrent(Binsize::song_data), song);
-    return with_number ? concat(song, ' ', name) : name;
+    return audio_name(work_lump("songdata.bin"), binsizecurrent(Binsize::song_data), song, with_number);
 }
 
 std::string tagname(int condition) {

@@ -13,11 +13,14 @@ constexpr int tag_name_length = 20;
 constexpr int audio_name_length = 30;
 
 // The name in a record of "songdata.bin" or "sfxdata.bin".
-std::string audio_name(const std::string& file, int record_bytes, int number);
+std::string audio_name(const std::string& file, int record_bytes, int number, bool with_number);
 
 // A name in the form of the maps': a length byte, then the characters.
 constexpr int byte_counted_record_bytes = 80;
 std::string byte_counted_name(const std::string& file, int number, int max_length);
+
+// From here up, the number of a script to run stands for a record of a trigger table.
+constexpr int first_trigger = 16384;
 
 // The name of a script or of a trigger of that table (0: `id` is a script's own).
 std::string scriptdisplayname(int id, int trigger_table);

@@ -7,11 +7,10 @@
 #include "gamedata/record_text.h"
 
 ShopRecord load_shop(int shop) {
-    constexpr int name_length = 15;
     std::array<int, shop_word::count> words{};
     wordsload(game_lump(".sho"), record_offset(shop, 2 * shop_word::count), words);
     return {
-        .name = readwordtext(words, shop_word::name, name_length),
+        .name = readwordtext(words, shop_word::name, shop_name_length),
         .last_entry = clampvalue(words[shop_word::last_entry], -1, stock_entry_count - 1),
         .service_bits = words[shop_word::service_bits],
         .inn_price = words[shop_word::inn_price],

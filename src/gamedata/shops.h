@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+constexpr int shop_name_length = 15;
 constexpr int stock_entry_count = 50;
 
 // In the order of their bits, which is also the order on screen.

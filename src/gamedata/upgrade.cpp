@@ -92,7 +92,7 @@ bool add_attack_extensions() {
     upgradenote("Re-init recycled enemy data...");
     const int record_bytes = binsizecurrent(Binsize::attack_extension);
     const int attack_count = maxvalue(gen[gen_word::last_attack] + 1, 0);
-    return clear_record_words(game_lump(".dt1"), 2 * std::tuple_size_v<EnemyDef>,
+    return clear_record_words(game_lump(".dt1"), enemy_record_bytes,
                               gen[gen_word::last_enemy], enemy_word::steal_limit,
                               enemy_word::picture - 1) &&
            binsizewrite(Binsize::attack_extension, record_bytes) &&

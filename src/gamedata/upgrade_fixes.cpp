@@ -63,7 +63,7 @@ bool reset_default_fade() {
 }
 
 bool reset_enemy_fades() {
-    return clear_record_words(game_lump(".dt1"), 2 * std::tuple_size_v<EnemyDef>,
+    return clear_record_words(game_lump(".dt1"), enemy_record_bytes,
                               gen[gen_word::last_enemy], enemy_word::dissolve_style,
                               enemy_word::dissolve_time);
 }

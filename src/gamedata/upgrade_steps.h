@@ -6,6 +6,7 @@
 #include "engine/font.h"
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>

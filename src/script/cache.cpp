@@ -6,6 +6,7 @@
 #include "engine/temp_folder.h"
 #include "engine/text.h"
 #include "gamedata/game_paths.h"
+#include "gamedata/names.h"
 #include "gamedata/record_text.h"
 #include "script/errors.h"
 #include "script/instances.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr int free_entry = 0;
 
 // Record n of a trigger table serves trigger first_trigger + n.
-constexpr int first_trigger = 16384;
 constexpr int trigger_record_words = 20;
 constexpr int trigger_name_length = 36;
 
