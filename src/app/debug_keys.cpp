@@ -1,5 +1,6 @@
 #include "app/debug_keys.h"
 
+#include "battle/field.h"
 #include "engine/keys.h"
 #include "engine/pacing.h"
 #include "engine/text.h"
@@ -119,4 +120,12 @@ void check_debug_keys() {
     switch_keys();
     if (key_down(key::ctrl))
         ctrl_keys();
+}
+
+void reset_debug_switches() {
+    walk_through_walls = false;
+    npc_sprite_frames_on = true;
+    battle_debug_view = false;
+    reset_tag_debugger();
+    debug_line.clear();
 }

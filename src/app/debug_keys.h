@@ -2,3 +2,6 @@
 #pragma once
 
 void check_debug_keys();
+
+// Puts back the switches that debug keys have thrown, here or in battle.
+void reset_debug_switches();

@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 
+#include "app/debug_keys.h"
 #include "commands/command_state.h"
 #include "engine/files.h"
 #include "engine/music.h"
@@ -7,15 +8,16 @@
 #include "gamedata/maps.h"
 #include "gamedata/open_game.h"
 #include "gamedata/palettes.h"
+#include "gamedata/walkers.h"
 #include "gamedata/working_files.h"
 #include "platform/process.h"
+#include "rules/experience.h"
 #include "rules/sounds.h"
 #include "rules/tags.h"
 #include "script/instances.h"
 #include "script/timers.h"
 #include "world/door_travel.h"
 #include "world/encounters.h"
-#include "world/map_screen.h"
 
 namespace {
 
@@ -42,7 +44,9 @@ void forget_game() {
     clear_tag_caches();
     script_timers = {};
     forget_command_state();
-    debug_line.clear();
+    learned_spell_bits = {};
+    walker_frame = {};
+    reset_debug_switches();
 }
 
 void cleanup_at_exit() {

@@ -6,12 +6,14 @@
 #include "engine/pages.h"
 #include "engine/ui_colors.h"
 #include "engine/video.h"
+#include "platform/clock.h"
 
 namespace {
 
 constexpr int row_height = 9;
 constexpr int bar_characters = 38;
 constexpr int max_progress = 308;
+constexpr double progress_pause_seconds = 0.025;
 
 // Indexes into ui_colors.
 struct RowColours {
@@ -92,5 +94,10 @@ void chooser_progress_step(ChooserState& state) {
     state.progress = minvalue(state.progress + 1, max_progress);
     boxfill(state.progress + 5, info_box_y(state) + 2, 2, 5, ui_colors[ui::panel_border],
             show_page);
+
+    // Presenting takes far longer than reading an entry, so steps in quick succession share one.
+    if (platform::timer_seconds() < state.next_progress_time)
+        return;
     pageshow(show_page);
+    state.next_progress_time = platform::timer_seconds() + progress_pause_seconds;
 }

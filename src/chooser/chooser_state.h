@@ -38,6 +38,7 @@ struct ChooserState {
     int drive_count = 0;
     bool built = false; // the list is on the screen, so reading another can show its progress
     int progress = 0;
+    double next_progress_time = 0; // in seconds: when the bar is next worth presenting
 
     int cursor = 0;
     int top = 0;  // the first entry shown

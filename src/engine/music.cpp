@@ -119,6 +119,7 @@ bool mixeropen() {
         return is_open();
     if (platform::mixer_open()) {
         fm_music_volume = opening_volume;
+        digital_music_volume = platform::max_mixer_volume;
         audio_state = AudioState::open;
     } else {
         debuglogwrite("Can't open audio");

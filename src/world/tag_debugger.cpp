@@ -46,3 +46,8 @@ void tag_debugger() {
     textoutlined("->", 0, 10 * (tag_debug_cursor - tag_debug_top), ui_colors[ui::heading],
                  draw_page);
 }
+
+void reset_tag_debugger() {
+    tag_debugger_shown = false;
+    tag_debug_cursor = tag_debug_top = 0;
+}
