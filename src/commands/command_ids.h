@@ -1,5 +1,5 @@
-// Every script command by its id, with its arguments and, where the name does not tell, "->
-// result". Ids that are not listed do nothing.
+// Every script command by its id, with its arguments and, where the name does not tell, its result
+// after an arrow. Ids that are not listed do nothing.
 //
 // A slot is a party slot and a hero a hero's id. An NPC is a reference: -1 - instance, or a
 // definition for its first instance. Positions are in tiles unless the name speaks of pixels.

@@ -10,7 +10,7 @@ constexpr int script_cache_words = max_script_words;
 constexpr int not_cached = -1;
 
 struct ScriptCacheEntry {
-    int id = 0;         // 0: the entry is free
+    int id = 0; // 0: the entry is free
     int times_used = 0;
     int last_use = 0; // script_use_counter then
     CompiledScript script;

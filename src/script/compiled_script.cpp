@@ -1,9 +1,11 @@
 // A script file is a header and then its code, little-endian throughout. The header grew over
 // time, and its own length tells which of these fields it has:
 //
-//   0  int16  header length      6  int16  format version (0: 16-bit code, 1 and 2: 32-bit)
-//   2  int16  local count        8  int32  byte offset of the string table (int16 in a header of 10)
+//   0  int16  header length
+//   2  int16  local count
 //   4  int16  argument count
+//   6  int16  format version (0: 16-bit code, 1 and 2: 32-bit)
+//   8  int32  byte offset of the string table (int16 in a header of 10)
 #include "script/compiled_script.h"
 
 #include "engine/files.h"

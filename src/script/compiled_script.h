@@ -30,7 +30,7 @@ struct CompiledScript {
     // By word, an index into expressions: one for each outermost immediate block or operator.
     std::vector<int> expression_at;
     std::vector<Expression> expressions;
-    int local_count = 0;       // arguments included
+    int local_count = 0; // arguments included
     int argument_count = unknown_argument_count;
     int string_table = 0; // a word index; 0: none
 

@@ -4,11 +4,11 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "gamedata/names.h"
+#include "script/arithmetic.h"
 #include "script/cache.h"
 #include "script/debugger.h"
 #include "script/errors.h"
 #include "script/flow.h"
-#include "script/arithmetic.h"
 #include "script/variables.h"
 
 namespace {
@@ -37,7 +37,7 @@ void reject_statement(const CompiledScript& script, int at) {
     const int variable = script.code[at + statement_word::value];
     if (static_cast<StatementKind>(kind) == StatementKind::global)
         return abort_scripts(concat("Illegal global variable id ", variable));
-    abort_scripts(concat("Illegal local variable index ", variable));
+    report_bad_local(variable);
 }
 
 inline void enter_statement(ScriptInstance& instance, const CompiledScript& script, int at) {

@@ -59,8 +59,7 @@ bool is_sound(const Survey& survey, int at) {
         return false;
     const int argc = code[at + statement_word::argc];
     return in_range(argc, 0, minvalue(room, survey.arguments_left)) &&
-           possible_argument_count(kind_at(code, at),
-                                   code[at + statement_word::value], argc);
+           possible_argument_count(kind_at(code, at), code[at + statement_word::value], argc);
 }
 
 void visit(Survey& survey, int at) {
@@ -105,7 +104,8 @@ bool is_immediate(const CompiledScript& script, int at) {
 
 void flatten_arguments(CompiledScript& script, int at) {
     for (const int argument : arguments_of(script.code, at)) {
-        if (is_immediate(script, argument) && takes_arguments(kind_at(script.code, argument)) && script.expression_at[argument] == no_expression) {
+        if (is_immediate(script, argument) && takes_arguments(kind_at(script.code, argument)) &&
+            script.expression_at[argument] == no_expression) {
             script.expression_at[argument] = static_cast<int>(script.expressions.size());
             script.expressions.push_back(flatten_statement(script.code, argument));
         }

@@ -15,7 +15,8 @@ constexpr int local_of_variable(int id) {
 
 enum class VariableAccess { read, write };
 
-// A script error. For a local that the script does not have, it also ends all scripts.
+// Script errors. One for a local that the script does not have also ends all scripts.
+void report_bad_local(int local);
 void report_bad_variable(int id, VariableAccess access);
 
 // Null, after a report, when there is no such variable.
