@@ -11,7 +11,6 @@
 #include "gamedata/record_text.h"
 
 #include <deque>
-#include <optional>
 
 namespace {
 
@@ -27,13 +26,10 @@ std::string name_in(const ScriptRecord& record) {
 
 // In brackets while the trigger has no script.
 std::optional<std::string> trigger_name(int trigger, int table) {
-    if (trigger < first_trigger || table <= 0)
+    const std::optional<TriggerLookupRecord> record = look_up_trigger(trigger, table);
+    if (!record)
         return std::nullopt;
-    File lump(work_lump(concat("lookup", table, ".bin")), FileMode::read);
-    ScriptRecord record{};
-    if (!loadrecord(record, lump, std::ssize(record), trigger - first_trigger))
-        return std::nullopt;
-    return record[script_id_word] != 0 ? name_in(record) : concat('[', name_in(record), ']');
+    return record->script != 0 ? record->name : concat('[', record->name, ']');
 }
 
 std::string listed_script_name(int id) {
@@ -90,7 +86,8 @@ std::string audio_name(const std::string& file, int record_bytes, int number, bo
 }
 
 std::string songname(int song, bool with_number) {
-    return audio_name(work_lump("songdata.bin"), binsizecurrent(Binsize::song_data), song, with_number);
+    return audio_name(work_lump("songdata.bin"), binsizecurrent(Binsize::song_data), song,
+                      with_number);
 }
 
 std::string tagname(int condition) {
@@ -102,6 +99,16 @@ std::string tagname(int condition) {
         return "Always";
     const int tag = condition < 0 ? -condition : condition;
     return recordname(tag, game_lump(".tmn"), 2 * (1 + tag_name_length), 0, tag_name_length, 0);
+}
+
+std::optional<TriggerLookupRecord> look_up_trigger(int trigger, int table) {
+    if (trigger < first_trigger || table <= 0)
+        return std::nullopt;
+    File lump(work_lump(concat("lookup", table, ".bin")), FileMode::read);
+    ScriptRecord record{};
+    if (!loadrecord(record, lump, std::ssize(record), trigger - first_trigger))
+        return std::nullopt;
+    return TriggerLookupRecord{record[script_id_word], name_in(record)};
 }
 
 std::string scriptdisplayname(int id, int trigger_table) {

@@ -1,6 +1,7 @@
 // The names of things, read from the game's lumps. A negative number gives an empty name.
 #pragma once
 
+#include <optional>
 #include <string>
 
 std::string itemname(int item);
@@ -21,6 +22,13 @@ std::string byte_counted_name(const std::string& file, int number, int max_lengt
 
 // From here up, the number of a script to run stands for a record of a trigger table.
 constexpr int first_trigger = 16384;
+
+struct TriggerLookupRecord {
+    int script = 0; // 0: it was not imported into the game
+    std::string name;
+};
+// Nothing for a script's own id, or for a trigger that the table lacks.
+std::optional<TriggerLookupRecord> look_up_trigger(int trigger, int table);
 
 // The name of a script or of a trigger of that table (0: `id` is a script's own).
 std::string scriptdisplayname(int id, int trigger_table);

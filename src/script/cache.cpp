@@ -2,12 +2,9 @@
 
 #include "engine/files.h"
 #include "engine/numbers.h"
-#include "engine/records.h"
 #include "engine/temp_folder.h"
 #include "engine/text.h"
-#include "gamedata/game_paths.h"
 #include "gamedata/names.h"
-#include "gamedata/record_text.h"
 #include "script/errors.h"
 #include "script/instances.h"
 
@@ -16,15 +13,6 @@
 namespace {
 
 constexpr int free_entry = 0;
-
-// Record n of a trigger table serves trigger first_trigger + n.
-constexpr int trigger_record_words = 20;
-constexpr int trigger_name_length = 36;
-
-namespace trigger_word {
-constexpr int script = 0;
-constexpr int name = 1;
-} // namespace trigger_word
 
 // Empty when there is none.
 std::string script_file(int id) {
@@ -116,16 +104,10 @@ void clear_script_cache() {
 }
 
 int resolve_trigger(int trigger, int table) {
-    if (trigger < first_trigger)
+    const std::optional<TriggerLookupRecord> record = look_up_trigger(trigger, table);
+    if (!record)
         return trigger;
-    const std::string file = work_lump(concat("lookup", table, ".bin"));
-    std::array<int, trigger_record_words> record{};
-    if (!fileexists(file) ||
-        !loadrecordfile(record, file, trigger_record_words, trigger - first_trigger))
-        return trigger;
-    if (record[trigger_word::script] == 0) {
-        const std::string name = readpackedtext(record, trigger_word::name, trigger_name_length);
-        Scripterr(concat("Script ", name, " is not imported"));
-    }
-    return record[trigger_word::script];
+    if (record->script == 0)
+        Scripterr(concat("Script ", record->name, " is not imported"));
+    return record->script;
 }
