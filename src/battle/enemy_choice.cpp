@@ -62,9 +62,12 @@ void choose_enemy_action(BattleState& battle) {
     const Mood mood = mood_of(enemy, alone, is_weak(battle, slot));
     if (count_enemy_attacks(enemy, mood) == 0)
         return;
+    std::bitset<enemy_attack_list_length> tried; // spares reading a refused attack again
     for (int tries = 0; tries < choice_tries; ++tries) {
-        const int picked = attack_list(enemy, mood)[random_below(enemy_attack_list_length)];
-        if (picked > 0 && try_attack(battle, slot, picked))
+        const int entry = random_below(enemy_attack_list_length);
+        const int picked = attack_list(enemy, mood)[entry];
+        if (picked > 0 && !tried[entry] && try_attack(battle, slot, picked))
             return end_turn(battle.combatants[slot]);
+        tried[entry] = true;
     }
 }
