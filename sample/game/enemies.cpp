@@ -66,19 +66,19 @@ void add_enemies() {
 
     game.enemies = {};
     const int puddle =
-        add_enemy({"Puddle", small_enemy, 13, 7, 0, 14, 5, 20, item_id::tonic, {bump, bump, spit}},
+        add_enemy({"Puddle", small_enemy, 11, 7, 0, 14, 5, 44, item_id::tonic, {bump, bump, spit}},
                   "puddle", {element_bit::strong_to + element::water});
     const int grumpcap =
-        add_enemy({"Grumpcap", small_enemy, 24, 9, 2, 12, 9, 36, item_id::tonic, {bump}},
+        add_enemy({"Grumpcap", small_enemy, 20, 9, 2, 12, 9, 84, item_id::tonic, {bump}},
                   "grumpcap", {fears_fire});
     const int flitter =
-        add_enemy({"Flitter", small_enemy, 15, 10, 0, 22, 7, 26, item_id::honey, {bump}}, "flitter",
+        add_enemy({"Flitter", small_enemy, 13, 9, 0, 22, 7, 50, item_id::honey, {bump}}, "flitter",
                   {fears_water});
     const int pebbleback = add_enemy(
-        {"Pebbleback", medium_enemy, 42, 14, 12, 13, 20, 70, item_id::salts, {bump, bump, spit}},
+        {"Pebbleback", medium_enemy, 36, 13, 10, 13, 20, 120, item_id::salts, {bump, bump, spit}},
         "pebbleback", {fears_fire});
     const int cinder = add_enemy(
-        {"Cinder", large_enemy, 240, 17, 4, 24, 0, 200, item_id::honey, {bump, fire_breath}},
+        {"Cinder", large_enemy, 220, 16, 4, 24, 0, 200, item_id::honey, {bump, fire_breath}},
         "cinder",
         {fears_water, element_bit::strong_to + element::fire, enemy_bit::boss,
          enemy_bit::unescapable});

@@ -22,18 +22,18 @@ void paint_room(int number, const std::string& name, std::vector<std::string> pl
     stand(scene, "t", "table", 1);
     stand(scene, "p", "pot_plant");
     stand(scene, "o", "barrel");
-    finish(scene, number, name, song::village);
+    finish(scene, number, name, song::village).general[gmap_word::name_frames] = 0;
 }
 
-// Gives what a text box needs in order to open it.
-TextBoxConditions add_shop(const Shop& shop) {
-    return {.if_shop = always, .shop = game.shops.add(shop) + 1};
+// A script opens the shop, so that the greeting is off the screen by then.
+Node trade(const std::string& greeting, const Shop& shop) {
+    return do_({narrate(greeting), command(Command::open_shop, game.shops.add(shop))});
 }
 
 // The keeper stands behind the counter and is spoken to across it.
-void staff_counter(const Spot& counter, const std::string& keeper, int greeting) {
+void staff_counter(const Spot& counter, const std::string& keeper, const Node& business) {
     place(keeper, {counter.map, counter.x, counter.y - 1});
-    place("nothing", counter, {.text_box = greeting});
+    place("nothing", counter, {.script = game.add_script({business}, 0, keeper)});
 }
 
 void add_grocery() {
@@ -50,16 +50,16 @@ void add_grocery() {
                    "###oo.:::....###",
                    "#######.########",
                });
-    const TextBoxConditions shop = add_shop(
-        {"Odds & Oars",
-         bits_of(ShopService::buy, ShopService::sell, ShopService::equip),
-         {stock_item("Cutlass", item_id::cutlass, 30, {{stock_word::initial_stock, 1}}),
-          stock_item("Oilskin", item_id::oilskin, 20),
-          stock_item("Wool Cap", item_id::wool_cap, 12), stock_item("Tonic", item_id::tonic, 6),
-          stock_item("Honey", item_id::honey, 10), stock_item("Salts", item_id::salts, 16)}});
+    const Shop shop{
+        "Odds & Oars",
+        bits_of(ShopService::buy, ShopService::sell, ShopService::equip),
+        {stock_item("Cutlass", item_id::cutlass, 30, {{stock_word::initial_stock, 1}}),
+         stock_item("Oilskin", item_id::oilskin, 20), stock_item("Wool Cap", item_id::wool_cap, 12),
+         stock_item("Tonic", item_id::tonic, 6), stock_item("Honey", item_id::honey, 10),
+         stock_item("Salts", item_id::salts, 16)}};
     staff_counter(
         spot::grocers_counter, "grocer",
-        say("HAZEL: Dragon trouble? I have just the thing. Several things, in fact.", shop));
+        trade("HAZEL: Dragon trouble? I have just the thing. Several things, in fact.", shop));
     connect(spot::shop_door, spot::shop_mat);
 }
 
@@ -77,26 +77,26 @@ void add_inn() {
                    "##p...:::..t..##",
                    "#######.########",
                });
-    const TextBoxConditions inn =
-        add_shop({.name = "The Snug Limpet",
-                  .service_bits = bits_of(ShopService::inn, ShopService::save),
-                  .inn_price = 4});
+    const Shop inn{.name = "The Snug Limpet",
+                   .service_bits = bits_of(ShopService::inn, ShopService::save),
+                   .inn_price = 4};
     staff_counter(
         spot::innkeepers_counter, "innkeeper",
-        say("NELL: A warm bed and a place in the guest book. What more could you want?", inn));
-
-    const TextBoxConditions hire =
-        add_shop({"Witch for Hire",
-                  bits_of(ShopService::hire),
-                  {stock_hero("Sorrel", hero_id::sorrel, 20,
-                              {{stock_word::bought_tag, tag::sorrel_hired}})}});
-    place(
-        "sorrel", spot::sorrel,
-        {.text_box = say("SORREL: A dragon! I do rain, mostly, and dragons can't abide it. Twenty "
-                         "shells, and I bring my own sandwiches.",
-                         hire),
-         .condition1 = -tag::sorrel_hired});
+        trade("NELL: A warm bed and a line in the guest book. What more could you want?", inn));
     connect(spot::inn_door, spot::inn_mat);
+}
+
+void add_sorrel() {
+    const Shop hire{
+        "Witch for Hire", bits_of(ShopService::hire), {stock_hero("Sorrel", hero_id::sorrel, 20)}};
+    const int offer = game.add_script(
+        {trade("SORREL: A dragon! I do rain, mostly, and dragons can't abide it. Twenty shells, "
+               "and I bring my own sandwiches.",
+               hire),
+         if_(command(Command::slot_of_hero, hero_id::sorrel) >= 0,
+             {play(sound::chime), tag_on(tag::sorrel_hired)})},
+        0, "hire Sorrel");
+    place("sorrel", spot::sorrel, {.condition1 = -tag::sorrel_hired, .script = offer});
 }
 
 } // namespace
@@ -104,6 +104,7 @@ void add_inn() {
 void add_houses() {
     add_grocery();
     add_inn();
+    add_sorrel();
 }
 
 } // namespace sample

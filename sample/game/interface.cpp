@@ -11,15 +11,15 @@ void choose_colours() {
         for (const char letter : letters)
             colours[first++] = colour(letter);
     };
-    choose(ui::normal, "6");
-    choose(ui::unavailable, "4");
+    choose(ui::normal, "w");
+    choose(ui::unavailable, "5");
     choose(ui::selected, "yz");
     choose(ui::selected_unavailable, "op");
     choose(ui::highlight, "2B");
     choose(ui::meter_filling, "B");
     choose(ui::meter_full, "J");
     choose(ui::hp_bar, "ef");
-    choose(ui::heading, "w");
+    choose(ui::heading, "Q");
     choose(ui::outline, "k");
     choose(ui::hint, "K");
     choose(ui::money, "y");

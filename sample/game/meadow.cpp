@@ -81,7 +81,7 @@ void add_meadow() {
                          "Mere.",
                          then(say("OSRIC: Funny thing. That dragon has had every candle in my hut "
                                   "as well, and never touched the kippers.")))});
-    place_chest(at(5, 5), item_id::wool_cap, "a Wool Cap");
+    place_chest(spot::meadow_chest, item_id::wool_cap, "a Wool Cap");
     place_chest(at(30, 4), item_id::honey, "a pot of Honey");
     connect(spot::village_exit, spot::meadow_entry);
 }

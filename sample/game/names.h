@@ -24,6 +24,7 @@ constexpr Spot innkeepers_counter{map_id::inn, 4, 5};
 constexpr Spot sorrel{map_id::inn, 9, 4};
 constexpr Spot bedside{map_id::inn, 11, 4};
 constexpr Spot near_mooring{map_id::meadow, 20, 12}, far_mooring{map_id::meadow, 24, 9};
+constexpr Spot meadow_chest{map_id::meadow, 5, 5};
 constexpr Spot tablet{map_id::cave, 13, 13};
 constexpr Spot crystals[] = {{map_id::cave, 17, 15}, {map_id::cave, 11, 16}, {map_id::cave, 4, 14}};
 constexpr Spot gate{map_id::cave, 11, 12};

@@ -98,26 +98,26 @@ void add_party() {
     using namespace stat_id;
     add_items();
     add_hero(hero_id::wren, "Wren", "wren", item_id::lamp_pole,
-             {{hp, 44, 900},
-              {mp, 6, 200},
-              {attack, 8, 220},
+             {{hp, 46, 1500},
+              {mp, 7, 400},
+              {attack, 8, 330},
               {aim, 30, 200},
               {defence, 4, 150},
               {dodge, 8, 100},
               {magic, 8, 180},
               {magic_defence, 4, 120},
-              {speed, 30, 90}},
+              {speed, 38, 120}},
              "Sparks", {{attack_id::flare, 2}});
     add_hero(hero_id::sorrel, "Sorrel", "sorrel", item_id::wand,
-             {{hp, 34, 700},
-              {mp, 22, 400},
+             {{hp, 38, 1200},
+              {mp, 24, 700},
               {attack, 5, 140},
               {aim, 26, 180},
               {defence, 3, 120},
               {dodge, 10, 120},
-              {magic, 11, 240},
+              {magic, 11, 330},
               {magic_defence, 7, 180},
-              {speed, 27, 85}},
+              {speed, 35, 110}},
              "Weather", {{attack_id::splash, 0}, {attack_id::mend, 0}, {attack_id::downpour, 2}});
 }
 

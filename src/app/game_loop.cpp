@@ -71,7 +71,9 @@ int choose_slot() {
     if (!game_option(Option::no_title_screen)) {
         if (!title_screen())
             return slot_choice::exit;
-        return has_load_menu ? save_slot_screen(SlotMode::load) : slot_choice::none;
+        // A key can end the title before it has faded in; the load menu then has to do that.
+        const SlotMode mode = screen_faded_in ? SlotMode::load : SlotMode::load_at_start;
+        return has_load_menu ? save_slot_screen(mode) : slot_choice::none;
     }
     joystickconfigload();
     if (!has_load_menu)
