@@ -245,6 +245,55 @@ TEST_F(Battle, AnItemWhoseUseCameToNothingIsNotTakenLater) {
     EXPECT_EQ(count_item(potion + 1), 2);
 }
 
+TEST_F(Battle, AnItemSpentAsACostCannotBeUsedAnyMore) {
+    builder::put_words(game.attacks[0],
+                       {{word::item_costs, potion + 1}, {word::item_costs + 1, 2}});
+    start();
+    take_turn({key::enter, key::enter});
+    await_menu();
+    stage->tap({key::up, key::enter, key::enter});
+    EXPECT_EQ(battle->menu.mode, BattleMenuMode::items);
+}
+
+TEST_F(Battle, TheAttackDecidesHowItsTargetsAreChosen) {
+    const auto aimed = [&](int setting, Bits bits = {}) {
+        return game.attacks.add(make_attack("", {{word::target_setting, setting}}, bits));
+    };
+    const int one = aimed(target_setting::one), all = aimed(target_setting::all);
+    const int first = aimed(target_setting::first), random = aimed(target_setting::random);
+    const int automatic = aimed(target_setting::all, {bit::automatic_targets});
+    game.enemies[0][enemy_stat(stat_id::hp)] = 1000;
+    game.formations[0] = make_formation({0, 0, 0});
+    start();
+    const auto choose = [&](int attack) {
+        await_menu();
+        battle->heroes[0].commands[0].entry = attack + 1;
+        stage->tap(key::enter);
+    };
+    const auto targets = [&](int attack, std::initializer_list<int> keys) {
+        choose(attack);
+        stage->tap(keys);
+        EXPECT_EQ(battle->menu.hero, no_slot);
+        return battle->combatants[0].targets;
+    };
+    EXPECT_THAT(targets(one, {key::down, key::down, key::up, key::left, key::enter}),
+                ElementsAre(5));
+    EXPECT_THAT(targets(all, {key::left, key::enter}), ElementsAre(4, 5, 6));
+    EXPECT_THAT(targets(first, {key::down, key::enter}), ElementsAre(4));
+    EXPECT_THAT(targets(automatic, {}), ElementsAre(4, 5, 6));
+
+    choose(random);
+    for (const int slot : {6, 5, 4})
+        EXPECT_TRUE(stage->until([&] { return battle->choice.target_cursor == slot; }, 50));
+    stage->tap(key::escape);
+
+    choose(one); // and the enemy under the cursor dies
+    hp(4) = 1;
+    start_action(5, one, {4});
+    ASSERT_TRUE(stage->until([&] { return !action_under_way(*battle); }));
+    EXPECT_EQ(battle->choice.target_cursor, 5);
+}
+
 TEST_F(Battle, AFallenHeroCanBeRevived) {
     game.attacks[heal][word::target_class] = target_class::fallen_allies;
     game.heroes[1] = make_hero("Corpse");
