@@ -2,6 +2,7 @@
 #include "commands/families.h"
 #include "commands/placing.h"
 #include "engine/tileset.h"
+#include "gamedata/vehicles.h"
 #include "world/movement.h"
 #include "world/vehicle.h"
 
@@ -11,12 +12,12 @@ namespace {
 using Pose = Clamped<0, 1>;
 constexpr int frames_a_pose = 2;
 
-bool meets_wall(const Mover& mover, int facing) {
+bool meets_wall(const Mover& mover, int facing, bool in_vehicle) {
     const Point tile = tile_of({mover.x, mover.y});
     int xgo = 0;
     int ygo = 0;
     start_move(xgo, ygo, facing);
-    return move_blocked_by_wall(tile.x, tile.y, xgo, ygo, false);
+    return move_blocked_by_wall(tile.x, tile.y, xgo, ygo, in_vehicle);
 }
 
 void place_at_pixel(int& x, int& y, Point pixel) {
@@ -61,7 +62,7 @@ void set_walker_height(Clamped<0, walker_count - 1> walker, int height) {
 }
 
 bool walker_meets_wall(Walker walker, int facing) {
-    return meets_wall(walker_mover(walker), facing);
+    return meets_wall(walker_mover(walker), facing, riding());
 }
 
 void move_npc(NpcInstance& npc, Index<direction::count> facing, int tiles) {
@@ -78,7 +79,7 @@ void place_npc_at_pixel(NpcInstance& npc, int x, int y) {
 }
 
 bool npc_meets_wall(NpcInstance& npc, int facing) {
-    return meets_wall(npc_mover(npc), facing);
+    return meets_wall(npc_mover(npc), facing, false);
 }
 
 } // namespace
