@@ -1,5 +1,4 @@
-// Commands for what scripts keep and steer themselves: tags, globals, other scripts, timers,
-// chance.
+// Commands for tags, globals, other scripts, timers and the random generator.
 #include "commands/families.h"
 #include "engine/random.h"
 #include "engine/text.h"

@@ -13,6 +13,7 @@ namespace {
 constexpr int joystick_button_count = 16;
 
 using Joystick = Clamped<0, 3>;
+using MouseButton = Index<2>; // left, right
 using ScreenX = Clamped<0, page_width - 1>;
 using ScreenY = Clamped<0, page_height - 1>;
 
@@ -78,7 +79,7 @@ bool start_mouse() {
     return mousepresent();
 }
 
-bool mouse_button_down(Index<2> button) {
+bool mouse_button_down(MouseButton button) {
     return has_bit(mouse_state.buttons, button);
 }
 

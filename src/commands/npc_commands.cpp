@@ -1,4 +1,4 @@
-// Commands that find, make and change NPCs. Those that move them are with the walkers'.
+// Commands that find, make and change NPCs. position_commands moves them.
 #include "commands/counting.h"
 #include "commands/families.h"
 #include "commands/placing.h"

@@ -47,6 +47,7 @@ void teleport(int map, int x, int y) {
     if (!in_range(map, 0, gen[gen_word::last_map]))
         return;
     current_map = map;
+    // The rest of the trail follows when the map is entered.
     for (int entry = 0; entry < walker_count; ++entry) {
         trail_x[entry] = x * tile_size;
         trail_y[entry] = y * tile_size;

@@ -1,8 +1,4 @@
 // The commands that wait, open a screen or start other scripts, run by scripts in the whole player.
-#include <climits>
-#include <random>
-#include <set>
-
 #include "command_steps.h"
 #include "gamedata/general.h"
 #include "gamedata/maps.h"
@@ -16,6 +12,10 @@
 #include "support/files.h"
 #include "support/player.h"
 #include "world/textbox.h"
+
+#include <climits>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -158,12 +158,23 @@ TEST_F(PlayedCommands, ScreensOpenUnlessTheirSubjectIsMissing) {
         int id, argument;
         const char* text; // null: nothing opens
         int result = 0;
-    } cases[] = {{37, 0, "Stall"},   {37, 1, nullptr},         {145, 0, "Which Hero?", -1},
-                 {146, 1, nullptr},  {150, 0, "Level"},        {150, 1, nullptr},
-                 {152, 0, "Magic"},  {152, 4, nullptr},        {154, 0, "-REMOVE-"},
-                 {154, -1, nullptr}, {153, 0, "AUTOSORT"},     {151, 0, ""},
-                 {157, 0, ""},       {158, 0, ""},             {155, 0, "CANCEL"},
-                 {170, 1, "CANCEL"}, {146, 0, "Name the Hero"}};
+    } cases[] = {{37, 0, "Stall"},
+                 {37, 1, nullptr},
+                 {145, 0, "Which Hero?", -1},
+                 {146, 1, nullptr},
+                 {150, 0, "Level"},
+                 {150, 1, nullptr},
+                 {152, 0, "Magic"},
+                 {152, 4, nullptr},
+                 {154, 0, "-REMOVE-"},
+                 {154, -1, nullptr},
+                 {153, 0, "AUTOSORT"},
+                 {151, 0, ""},
+                 {157, 0, ""},
+                 {158, 0, ""},
+                 {155, 0, "CANCEL"},
+                 {170, 1, "CANCEL"},
+                 {146, 0, "Name the Hero"}};
     for (const auto& each : cases)
         script_of(command(each.id, each.argument));
     int script = 0;
@@ -195,8 +206,11 @@ TEST_F(PlayedCommands, SaveAndLoadScreensActOnlyWhenAsked) {
         player->frames(2);
         return result();
     };
-    EXPECT_EQ(choose(ask_save), 1);
-    EXPECT_FALSE(slot_used(0));
+    start(script_of(0));
+    last_save_slot = 2; // where the cursor starts
+    EXPECT_EQ(choose(ask_save), 2);
+    EXPECT_FALSE(slot_used(1));
+    last_save_slot = 1;
     gold = 5;
     EXPECT_EQ(choose(save), 1);
     EXPECT_EQ(run_command(167), 1);
@@ -210,6 +224,9 @@ TEST_F(PlayedCommands, SaveAndLoadScreensActOnlyWhenAsked) {
         EXPECT_EQ(nowscript, -1);
         player->settle();
     }
+    start(load);
+    player->tap({key::up, key::right, key::enter}); // "Exit"
+    EXPECT_TRUE(player->until_finished());
 }
 
 // Every pair of awkward values in the first two places, and random ones behind them.
@@ -219,7 +236,8 @@ Block hostile_calls(int id, std::mt19937& generator) {
     Block calls;
     for (const int first : values)
         for (const int second : values)
-            calls.push_back({StatementKind::command, id, {first, second, any(), any(), any(), any()}});
+            calls.push_back(
+                {StatementKind::command, id, {first, second, any(), any(), any(), any()}});
     std::shuffle(calls.begin(), calls.end(), generator);
     return calls;
 }

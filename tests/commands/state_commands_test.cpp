@@ -1,6 +1,4 @@
 // The commands that do their work at once, each family as a run of steps.
-#include <climits>
-
 #include "command_steps.h"
 #include "engine/keys.h"
 #include "engine/mouse.h"
@@ -21,6 +19,8 @@
 #include "support/files.h"
 #include "support/player.h"
 #include "world/map_screen.h"
+
+#include <climits>
 
 // Steps that belong together share a line.
 // clang-format off
@@ -44,7 +44,7 @@ TEST(Commands, SuspendSwitchesHaveOneBitEach) {
     const int* const bits = &gen[gen_word::suspend_bits];
     for (const auto& each : switches) {
         battle_countdown = 0;
-        trail_x = {0, 0, 0, 0, 0, 50};
+        trail_x = {0, 0, 0, 0, 0, 40};
         expect_steps({{each.set, {}, 0, bits, 1 << each.bit}, {each.clear, {}, 0, bits, 0}});
         EXPECT_EQ(battle_countdown >= 40, each.bit == 6) << each.clear;
         EXPECT_EQ(trail_x[1], each.bit == 5 ? 10 : 0) << each.clear;
