@@ -15,7 +15,7 @@ void choose_colours() {
     choose(ui::unavailable, "5");
     choose(ui::selected, "yz");
     choose(ui::selected_unavailable, "op");
-    choose(ui::highlight, "2B");
+    choose(ui::highlight, "BC");
     choose(ui::meter_filling, "B");
     choose(ui::meter_full, "J");
     choose(ui::hp_bar, "ef");
@@ -26,7 +26,7 @@ void choose_colours() {
     choose(ui::shadow, "k");
     for (int style = box_style::panel; style < box_style::count; ++style)
         choose(ui::box_fill(style), "Aq");
-    choose(ui::box_fill(box_style::inset), "BE");
+    choose(ui::box_fill(box_style::inset), "AD");
     choose(ui::box_fill(box_style::warning), "RU");
     choose(ui::box_fill(box_style::notice), "15");
     choose(ui::box_fill(box_style::plain), "13");
@@ -64,7 +64,7 @@ Menu journal() {
     });
     menu.name = "Journal";
     menu.box_style = box_style::notice - 1;
-    menu.layout.alignment = -1;
+    menu.layout = {.y_offset = 94, .anchor_y = 1, .alignment = -1, .min_characters = 36};
     return menu;
 }
 

@@ -107,7 +107,7 @@ void add_party() {
               {magic, 8, 180},
               {magic_defence, 4, 120},
               {speed, 38, 120}},
-             "Sparks", {{attack_id::flare, 2}});
+             "Sparks", {{attack_id::flare, 0}});
     add_hero(hero_id::sorrel, "Sorrel", "sorrel", item_id::wand,
              {{hp, 38, 1200},
               {mp, 24, 700},
@@ -118,7 +118,7 @@ void add_party() {
               {magic, 11, 330},
               {magic_defence, 7, 180},
               {speed, 35, 110}},
-             "Weather", {{attack_id::splash, 0}, {attack_id::mend, 0}, {attack_id::downpour, 2}});
+             "Weather", {{attack_id::splash, 0}, {attack_id::mend, 0}, {attack_id::downpour, 3}});
 }
 
 } // namespace sample
