@@ -5,37 +5,39 @@
 namespace sample {
 namespace {
 
-struct Foe {
-    std::string name;
-    SpriteKind size;
+struct Strength {
     int hp, attack, defence, speed;
-    int gold, experience;
-    int drop; // an item, one time in four
-    std::vector<int> attacks;
 };
 
-int add_enemy(const Foe& foe, const std::string& piece, Bits bits) {
+struct Reward {
+    int gold, experience;
+    int item; // one time in four
+};
+
+// Its art has its name.
+int add_enemy(const std::string& name, SpriteKind size, const Strength& strength,
+              const Reward& reward, std::initializer_list<int> attacks, Bits bits) {
     EnemyDef enemy =
-        make_enemy(foe.name,
-                   {{enemy_word::picture, picture(foe.size, piece)},
+        make_enemy(name,
+                   {{enemy_word::picture, picture(size, lowercase(name))},
                     {enemy_word::palette, default_palette},
                     {enemy_word::picture_size,
-                     static_cast<int>(foe.size) - static_cast<int>(SpriteKind::small_enemy)},
-                    {enemy_word::dissolve_time, foe.size == SpriteKind::large_enemy ? 30 : 10},
-                    {enemy_word::gold, foe.gold},
-                    {enemy_word::experience, foe.experience},
-                    {enemy_word::item, foe.drop},
+                     static_cast<int>(size) - static_cast<int>(SpriteKind::small_enemy)},
+                    {enemy_word::dissolve_time, size == SpriteKind::large_enemy ? 30 : 10},
+                    {enemy_word::gold, reward.gold},
+                    {enemy_word::experience, reward.experience},
+                    {enemy_word::item, reward.item},
                     {enemy_word::item_chance, 25}},
                    bits);
-    put_words(std::span(enemy).subspan(enemy_word::stats), {{stat_id::hp, foe.hp},
-                                                            {stat_id::attack, foe.attack},
-                                                            {stat_id::magic, foe.attack},
+    put_words(std::span(enemy).subspan(enemy_word::stats), {{stat_id::hp, strength.hp},
+                                                            {stat_id::attack, strength.attack},
+                                                            {stat_id::magic, strength.attack},
                                                             {stat_id::aim, 12},
-                                                            {stat_id::defence, foe.defence},
+                                                            {stat_id::defence, strength.defence},
                                                             {stat_id::dodge, 10},
-                                                            {stat_id::speed, foe.speed}});
+                                                            {stat_id::speed, strength.speed}});
     int word = enemy_word::attacks;
-    for (const int attack : foe.attacks)
+    for (const int attack : attacks)
         enemy[word++] = attack + 1;
     return game.enemies.add(enemy);
 }
@@ -66,22 +68,22 @@ void add_enemies() {
 
     game.enemies = {};
     const int puddle =
-        add_enemy({"Puddle", small_enemy, 11, 7, 0, 14, 5, 44, item_id::tonic, {bump, bump, spit}},
-                  "puddle", {element_bit::strong_to + element::water});
+        add_enemy("Puddle", small_enemy, {.hp = 11, .attack = 7, .defence = 0, .speed = 14},
+                  {.gold = 5, .experience = 44, .item = item_id::tonic}, {bump, bump, spit},
+                  {element_bit::strong_to + element::water});
     const int grumpcap =
-        add_enemy({"Grumpcap", small_enemy, 20, 9, 2, 12, 9, 84, item_id::tonic, {bump}},
-                  "grumpcap", {fears_fire});
+        add_enemy("Grumpcap", small_enemy, {.hp = 20, .attack = 9, .defence = 2, .speed = 12},
+                  {.gold = 9, .experience = 84, .item = item_id::tonic}, {bump}, {fears_fire});
     const int flitter =
-        add_enemy({"Flitter", small_enemy, 13, 9, 0, 22, 7, 50, item_id::honey, {bump}}, "flitter",
-                  {fears_water});
+        add_enemy("Flitter", small_enemy, {.hp = 13, .attack = 9, .defence = 0, .speed = 22},
+                  {.gold = 7, .experience = 50, .item = item_id::honey}, {bump}, {fears_water});
     const int pebbleback = add_enemy(
-        {"Pebbleback", medium_enemy, 36, 13, 10, 13, 20, 120, item_id::salts, {bump, bump, spit}},
-        "pebbleback", {fears_fire});
-    const int cinder = add_enemy(
-        {"Cinder", large_enemy, 220, 16, 4, 24, 0, 200, item_id::honey, {bump, fire_breath}},
-        "cinder",
-        {fears_water, element_bit::strong_to + element::fire, enemy_bit::boss,
-         enemy_bit::unescapable});
+        "Pebbleback", medium_enemy, {.hp = 36, .attack = 13, .defence = 10, .speed = 13},
+        {.gold = 20, .experience = 120, .item = item_id::salts}, {bump, bump, spit}, {fears_fire});
+    const int cinder =
+        add_enemy("Cinder", large_enemy, {.hp = 220, .attack = 16, .defence = 4, .speed = 24},
+                  {.gold = 0, .experience = 200, .item = item_id::honey}, {bump, fire_breath},
+                  {fears_water, element_bit::strong_to + element::fire, enemy_bit::unescapable});
 
     add_formation(formation_id::puddles, backdrop::meadow, {{puddle, 84, 92}, {puddle, 56, 128}});
     add_formation(formation_id::grumpcap, backdrop::meadow, {{grumpcap, 72, 106}});

@@ -37,30 +37,18 @@ Image patch_quarter(const Scene& scene, Marks marks, const std::string& patch, i
                    top + (over == (dy < 0) ? tile_size : 0), half, half);
 }
 
-TileAnimProgram cycle_of_four() {
-    using namespace tile_anim_operation;
-    constexpr int ticks = 5;
-    // Start tile and pause condition, nine operations, nine arguments.
-    return {first_animated_tile,
-            0,
-            wait,
-            right,
-            wait,
-            right,
-            wait,
-            right,
-            wait,
-            end,
-            end,
-            ticks,
-            1,
-            ticks,
-            1,
-            ticks,
-            1,
-            ticks,
-            0,
-            0};
+// Wait, move one tile to the right, and so on; after the last wait it starts over.
+TileAnimProgram frame_cycle() {
+    constexpr int ticks_a_frame = 5;
+    TileAnimProgram program{};
+    program[tile_anim_word::start_tile] = first_animated_tile;
+    for (int step = 0; step < 2 * animation_frames - 1; ++step) {
+        const bool waits = step % 2 == 0;
+        program[tile_anim_word::operations + step] =
+            waits ? tile_anim_operation::wait : tile_anim_operation::right;
+        program[tile_anim_word::arguments + step] = waits ? ticks_a_frame : 1;
+    }
+    return program;
 }
 
 void cut_into_tiles(Scene& scene, const std::string& name) {
@@ -154,7 +142,7 @@ void add_foes(Scene& scene, Marks marks, int set) {
 
 Map& finish(Scene& scene, int number, const std::string& name, int music) {
     cut_into_tiles(scene, name);
-    scene.tileset.programs[0] = cycle_of_four();
+    scene.tileset.programs[0] = frame_cycle();
     scene.map.name = name;
     put_words(scene.map.general, {{gmap_word::tileset, game.tilesets.add(scene.tileset)},
                                   {gmap_word::music, music + 1},

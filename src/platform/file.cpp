@@ -18,7 +18,6 @@ namespace {
 [[maybe_unused]] const auto size_limit_handler = std::signal(SIGXFSZ, SIG_IGN);
 
 // Lumps start at odd offsets, where copying through a buffer beats copying inside the kernel.
-constexpr std::int64_t copy_chunk_bytes = 131072;
 
 int open_flags(FileMode mode) {
     switch (mode) {
