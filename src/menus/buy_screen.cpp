@@ -123,8 +123,9 @@ void refuse(BuyScreen& screen) {
 }
 
 Next buy_input(BuyScreen& screen) {
-    if (const int step = vertical_press(); step != 0)
-        select_entry(screen, find_listed(screen, screen.cursor + step, step).value_or(screen.cursor));
+    for (const int step : vertical_steps())
+        select_entry(screen,
+                     find_listed(screen, screen.cursor + step, step).value_or(screen.cursor));
     if (control_pressed(control::cancel))
         return Next::leave;
     if (!control_pressed(control::use))
@@ -208,5 +209,6 @@ void draw_stock(BuyScreen& screen) {
 void shop_buy_screen(const ShopCounter& counter, int kind) {
     BuyScreen screen{.counter = counter, .hiring = kind == stock_kind::hero};
     if (refresh_list(screen))
-        run_screen({.input = [&] { return buy_input(screen); }, .draw = [&] { draw_stock(screen); }});
+        run_screen(
+            {.input = [&] { return buy_input(screen); }, .draw = [&] { draw_stock(screen); }});
 }

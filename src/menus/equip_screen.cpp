@@ -156,7 +156,7 @@ Next row_input(EquipScreen& screen) {
         return Next::leave;
     if (step_between_heroes(screen.hero))
         rebuild(screen);
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         screen.row = wrapstep(screen.row, 0, exit_row, step);
         play_cursor_sound();
     }
@@ -181,7 +181,7 @@ Next list_input(EquipScreen& screen) {
         play_cancel_sound();
         return Next::stay;
     }
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         ChoiceList& list = *screen.list;
         list.cursor = clampvalue(list.cursor + step, 0, choice_count(screen, screen.row));
         list.top = clampvalue(list.top, list.cursor - choices_in_view + 1, list.cursor);

@@ -41,8 +41,8 @@ int pick_hero(std::string_view caption, bool force) {
     }
     play_accept_sound();
     show_hidden_page();
-    run_screen({.input = [&] { return picker_input(cursor); },
-                .draw = [&] { draw_picker(caption, cursor); }});
+    run_overlay({.input = [&] { return picker_input(cursor); },
+                 .draw = [&] { draw_picker(caption, cursor); }});
     drop_pending_input();
     return cursor;
 }

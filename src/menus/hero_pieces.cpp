@@ -1,6 +1,5 @@
 #include "menus/hero_pieces.h"
 
-#include "engine/controls.h"
 #include "engine/drawing.h"
 #include "engine/font.h"
 #include "engine/numbers.h"
@@ -14,22 +13,31 @@
 
 #include <cstdlib>
 
-int first_active_slot() {
-    return maxvalue(find_hero_slot(any_hero, 0, active_party_size - 1), 0);
-}
+namespace {
 
-bool step_between_heroes(int& slot) {
-    const int step = horizontal_press();
-    if (step == 0)
-        return false;
-    // Four steps lead back to where it started.
+// Without any hero it comes round to where it started.
+int next_active_slot(int slot, int step) {
     for (int tries = 0; tries < active_party_size; ++tries) {
         slot = wrapstep(slot, 0, active_party_size - 1, step);
         if (slot_occupied(slot))
             break;
     }
-    play_cursor_sound();
-    return true;
+    return slot;
+}
+
+} // namespace
+
+int first_active_slot() {
+    return maxvalue(find_hero_slot(any_hero, 0, active_party_size - 1), 0);
+}
+
+bool step_between_heroes(int& slot) {
+    const std::vector<int> steps = horizontal_steps();
+    for (const int step : steps) {
+        slot = next_active_slot(slot, step);
+        play_cursor_sound();
+    }
+    return !steps.empty();
 }
 
 std::string stat_out_of_maximum(int slot, int stat) {
@@ -39,16 +47,18 @@ std::string stat_out_of_maximum(int slot, int stat) {
 
 void draw_hero_walkabout(int slot, bool walking, int x, int y) {
     const int walker = count_heroes_in_slots(0, slot) - 1;
-    const int frame = walking ? screen_frame & 3 : 0;
+    const int frame = walking ? screen_frame % walk_frame_count : 0;
     draw_walker(walker, walkabout_picture(direction::down, frame), x, y, draw_page);
 }
 
 void hero_target_input(HeroTarget& target, int attack, bool may_take_all) {
-    if (const int step = vertical_press(); step != 0 && target.all_heroes == 0) {
-        next_target_hero(step, target.slot, attack, false);
-        play_cursor_sound();
+    if (target.all_heroes == 0) {
+        for (const int step : vertical_steps()) {
+            next_target_hero(step, target.slot, attack, false);
+            play_cursor_sound();
+        }
     }
-    if (may_take_all && (control_pressed(control::left) || control_pressed(control::right)))
+    if (may_take_all && !horizontal_steps().empty())
         target.all_heroes = target.all_heroes == 0 ? count_target_heroes(attack) : 0;
 }
 

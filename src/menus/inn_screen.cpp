@@ -29,7 +29,7 @@ Next inn_input(InnPrompt& prompt) {
         prompt.pays = false;
         return Next::leave;
     }
-    if (vertical_press() != 0 || horizontal_press() != 0)
+    if (!vertical_steps().empty() || !horizontal_steps().empty())
         prompt.pays = !prompt.pays;
     const bool answered = control_pressed(control::use) && (!prompt.pays || gold >= prompt.price);
     return answered ? Next::leave : Next::stay;

@@ -14,18 +14,32 @@ int column_of(int position) {
     return wrap_into(position, grid_columns);
 }
 
+int row_start(int position) {
+    return position - column_of(position);
+}
+
+void move_cursor(InventoryGrid& grid, int position) {
+    const int row = row_start(position);
+    grid.cursor = position;
+    grid.top = clampvalue(grid.top, row + grid_columns - positions_in_view, row);
+}
+
 } // namespace
 
 bool grid_input(InventoryGrid& grid) {
-    const int before = grid.cursor;
-    const int next = grid.cursor + grid_columns * vertical_press();
-    if (in_range(next, grid.first, inventory_size - 1))
-        grid.cursor = next;
-
-    const int row_start = grid.cursor - column_of(grid.cursor);
-    grid.cursor = row_start + column_of(grid.cursor + horizontal_press());
-    grid.top = clampvalue(grid.top, row_start + grid_columns - positions_in_view, row_start);
-    return grid.cursor != before;
+    bool moved = false;
+    for (const int step : vertical_steps()) {
+        const int position = grid.cursor + grid_columns * step;
+        if (in_range(position, grid.first, inventory_size - 1)) {
+            move_cursor(grid, position);
+            moved = true;
+        }
+    }
+    for (const int step : horizontal_steps()) {
+        move_cursor(grid, row_start(grid.cursor) + column_of(grid.cursor + step));
+        moved = true;
+    }
+    return moved;
 }
 
 void draw_grid(const InventoryGrid& grid, const std::function<GridCell(int position)>& cell_at,

@@ -12,8 +12,9 @@ namespace {
 
 constexpr int last_closing_key = 99;
 
+// Where the map's picture lies on the screen.
 struct Minimap {
-    SpriteFrame picture;
+    int left = 0, top = 0;
     int zoom = 1; // pixels to a tile
 };
 
@@ -23,16 +24,21 @@ Next minimap_input() {
     return closed ? Next::leave : Next::stay;
 }
 
-void draw_minimap(const Minimap& minimap, int party_x, int party_y) {
-    const SpriteFrame& picture = minimap.picture;
+Minimap draw_map_on_both_pages() {
+    SpriteFrame picture;
+    const int zoom = minimapbuild(picture, map_tiles, *map_tileset, minimap_zoom_to_fit);
     const int left = round_even(160 - picture.width / 2.0);
     const int top = round_even(100 - picture.height / 2.0);
     boxedged(left - 2, top - 2, picture.width + 6, picture.height + 6, ui_colors[ui::panel_fill],
-             ui_colors[ui::panel_border], draw_page);
-    framedraw(&picture, nullptr, left, top, 1, false, draw_page);
+             ui_colors[ui::panel_border], show_page);
+    framedraw(&picture, nullptr, left, top, 1, false, show_page);
+    pagecopy(show_page, draw_page);
+    return {left, top, zoom};
+}
 
+void draw_party_square(const Minimap& minimap, int x, int y) {
     const auto scaled = [&](long double pixels) { return pixels * minimap.zoom / tile_size; };
-    boxfill(round_even(left + scaled(party_x)), round_even(top + scaled(party_y)), minimap.zoom,
+    boxfill(round_even(minimap.left + scaled(x)), round_even(minimap.top + scaled(y)), minimap.zoom,
             minimap.zoom, flash() * ui_colors[ui::selected], draw_page);
 }
 
@@ -41,11 +47,9 @@ void draw_minimap(const Minimap& minimap, int party_x, int party_y) {
 void minimap_screen(int x, int y) {
     if (!map_tileset)
         return;
-    Minimap minimap;
-    minimap.zoom = minimapbuild(minimap.picture, map_tiles, *map_tileset, minimap_zoom_to_fit);
-
+    const Minimap minimap = draw_map_on_both_pages();
     play_accept_sound();
-    run_screen({.input = minimap_input, .draw = [&] { draw_minimap(minimap, x, y); }});
+    run_overlay({.input = minimap_input, .draw = [&] { draw_party_square(minimap, x, y); }});
     drop_pending_input();
     play_cancel_sound();
 }

@@ -56,7 +56,7 @@ void name_hero_screen(int slot) {
     if (was_dark)
         fadescreenin();
 
-    run_screen({.input = [&] { return name_input(screen); }, .draw = [&] { draw_name(screen); }});
+    run_overlay({.input = [&] { return name_input(screen); }, .draw = [&] { draw_name(screen); }});
     hero_names[slot] = screen.name;
     controlsclearusecancel();
 

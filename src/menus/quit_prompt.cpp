@@ -31,7 +31,7 @@ struct QuitPrompt {
 };
 
 Next quit_input(QuitPrompt& prompt) {
-    walker_frame[leader] = (walker_frame[leader] + 1) & 3;
+    walker_frame[leader] = wrap_into(walker_frame[leader] + 1, walk_frame_count);
     if (control_pressed(control::cancel))
         return Next::leave;
 
@@ -64,8 +64,9 @@ void draw_quit_prompt(const QuitPrompt& prompt) {
 
 void quit_prompt() {
     QuitPrompt prompt;
-    run_screen({.input = [&] { return quit_input(prompt); },
-                .draw = [&] { draw_quit_prompt(prompt); }});
+    pagecopy(show_page, draw_page);
+    run_overlay(
+        {.input = [&] { return quit_input(prompt); }, .draw = [&] { draw_quit_prompt(prompt); }});
     quit_request = prompt.quits ? QuitRequest::quit : QuitRequest::none;
     if (prompt.quits)
         fadescreenout(0, 0, 0);

@@ -9,13 +9,11 @@
 #include "rules/play_time.h"
 
 #include <utility>
-#include <vector>
 
 namespace {
 
 // False once the screen has been left.
-bool run_frame(const Screen& screen, const Page& background) {
-    pagefromarray(background, draw_page);
+bool run_frame(const Screen& screen, const Page* background) {
     setwait(frame_ms);
     keypoll();
     ++screen_frame;
@@ -27,30 +25,39 @@ bool run_frame(const Screen& screen, const Page& background) {
 
     screen.draw();
     pageflip();
+    if (background)
+        pagefromarray(*background, draw_page);
     screen.after_frame();
     dowait();
     return true;
 }
 
-int press_between(int less, int more) {
-    return (control_pressed(more) ? 1 : 0) - (control_pressed(less) ? 1 : 0);
+void run_frames(const Screen& screen, const Page* background) {
+    const int outer_frame = std::exchange(screen_frame, 0);
+    keypoll();
+    while (run_frame(screen, background)) {
+    }
+    screen_frame = outer_frame;
+}
+
+std::vector<int> steps_pressed(int backward, int forward) {
+    std::vector<int> steps;
+    if (control_pressed(backward))
+        steps.push_back(-1);
+    if (control_pressed(forward))
+        steps.push_back(1);
+    return steps;
 }
 
 } // namespace
 
-void run_screen(const Screen& screen, const Page& background) {
-    // The background is usually one of the pages that are about to be drawn on.
-    enum { own_background, hidden, shown };
-    const std::vector<Page> kept{background, page_buffers[draw_page], page_buffers[show_page]};
-    const int outer_frame = std::exchange(screen_frame, 0);
+void run_screen(const Screen& screen, Page background) {
+    pagefromarray(background, draw_page);
+    run_frames(screen, &background);
+}
 
-    keypoll();
-    while (run_frame(screen, kept[own_background])) {
-    }
-
-    screen_frame = outer_frame;
-    pagefromarray(kept[hidden], draw_page);
-    pagefromarray(kept[shown], show_page);
+void run_overlay(const Screen& screen) {
+    run_frames(screen, nullptr);
 }
 
 void serve_fade_request() {
@@ -68,12 +75,12 @@ void show_hidden_page() {
     pageshow(show_page);
 }
 
-int vertical_press() {
-    return press_between(control::up, control::down);
+std::vector<int> vertical_steps() {
+    return steps_pressed(control::up, control::down);
 }
 
-int horizontal_press() {
-    return press_between(control::left, control::right);
+std::vector<int> horizontal_steps() {
+    return steps_pressed(control::left, control::right);
 }
 
 void drop_pending_input() {

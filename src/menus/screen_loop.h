@@ -5,20 +5,24 @@
 #include "engine/ui_colors.h"
 
 #include <functional>
+#include <vector>
 
 // What a screen's input step asks for.
 enum class Next { stay, leave };
 
 struct Screen {
     std::function<Next()> input;
-    std::function<void()> draw; // on draw_page, over the background
+    std::function<void()> draw; // on draw_page
     std::function<void()> after_frame = [] {};
     bool counts_play_time = true;
 };
 
-// Runs frames until the input leaves. Both pages then hold again what they held before, so screens
-// can open one another and none is left behind the next.
-void run_screen(const Screen& screen, const Page& background = page_buffers[show_page]);
+// Runs frames until the input leaves, each drawn over the background. The last one stays shown.
+void run_screen(const Screen& screen, Page background = page_buffers[show_page]);
+
+// For a screen that covers what it drew before. It draws over the two pages as they are and stays
+// on both, so a screen that opens straight after it has it in its background.
+void run_overlay(const Screen& screen);
 
 // As after_frame, for the screens that can be open while the fade-in of needf is due.
 void serve_fade_request();
@@ -49,9 +53,9 @@ inline int choice_colour(bool selected) {
     return selected ? flashing(ui::selected) : ui_colors[ui::normal];
 }
 
-// These give -1, 0 or 1 for the press of this frame.
-int vertical_press();
-int horizontal_press();
+// This frame's presses as steps of -1 and 1. Both can fall in one frame; up or left is then first.
+std::vector<int> vertical_steps();
+std::vector<int> horizontal_steps();
 
 // After a screen: keeps the key that closed it, and the direction keys, from acting in its caller.
 void drop_pending_input();

@@ -64,20 +64,35 @@ void equip_in_shop() {
 
 Next run_service(ShopFront& front, ShopService service) {
     switch (service) {
-    case ShopService::buy: shop_buy_screen(open_counter(front), stock_kind::item); break;
-    case ShopService::sell: shop_sell_screen(open_counter(front)); break;
-    case ShopService::hire: shop_buy_screen(open_counter(front), stock_kind::hero); break;
-    case ShopService::inn: return stay_at_inn(front);
-    case ShopService::equip: equip_in_shop(); break;
-    case ShopService::save: save_in_chosen_slot(); break;
-    case ShopService::map: minimap_screen(trail_x[leader], trail_y[leader]); break;
-    case ShopService::team: team_screen(TeamMode::team); break;
+    case ShopService::buy:
+        shop_buy_screen(open_counter(front), stock_kind::item);
+        break;
+    case ShopService::sell:
+        shop_sell_screen(open_counter(front));
+        break;
+    case ShopService::hire:
+        shop_buy_screen(open_counter(front), stock_kind::hero);
+        break;
+    case ShopService::inn:
+        return stay_at_inn(front);
+    case ShopService::equip:
+        equip_in_shop();
+        break;
+    case ShopService::save:
+        save_in_chosen_slot();
+        break;
+    case ShopService::map:
+        minimap_screen(trail_x[leader], trail_y[leader]);
+        break;
+    case ShopService::team:
+        team_screen(TeamMode::team);
+        break;
     }
     return Next::stay;
 }
 
 Next front_input(ShopFront& front) {
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         front.cursor = clampvalue(front.cursor + step, 0, exit_entry(front));
         play_cursor_sound();
     }

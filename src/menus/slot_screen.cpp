@@ -101,7 +101,7 @@ Next question_input(OverwriteQuestion& question) {
         play_cancel_sound();
         return Next::leave;
     }
-    if (control_pressed(control::up) || control_pressed(control::down)) {
+    if (!vertical_steps().empty()) {
         question.replace = !question.replace;
         play_cursor_sound();
     }
@@ -154,14 +154,16 @@ Next slot_input(SlotScreen& screen) {
         cursor = loading(screen) ? slot_choice::exit : slot_choice::none;
         return Next::leave;
     }
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         const int row = maxvalue(cursor, slot_choice::none); // the buttons share one
         cursor = wrapstep(row, slot_choice::none, menu_slot_count - 1, step);
         play_cursor_sound();
     }
-    if (const int step = horizontal_press(); step != 0 && loading(screen) && cursor < 0) {
-        cursor = step < 0 ? slot_choice::none : slot_choice::exit;
-        play_cursor_sound();
+    if (loading(screen) && cursor < 0) {
+        for (const int step : horizontal_steps()) {
+            cursor = step < 0 ? slot_choice::none : slot_choice::exit;
+            play_cursor_sound();
+        }
     }
     return control_pressed(control::use) ? choose(screen) : Next::stay;
 }

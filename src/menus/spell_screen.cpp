@@ -132,7 +132,7 @@ Next list_input(SpellScreen& screen) {
         return Next::leave;
     if (step_between_heroes(screen.hero))
         rebuild_lists(screen);
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         screen.list_cursor = clampvalue(screen.list_cursor + step, 0, exit_entry(screen));
         play_cursor_sound();
         rebuild_spells(screen);
@@ -148,14 +148,16 @@ Next list_input(SpellScreen& screen) {
 }
 
 void move_spell_cursor(int& cursor) {
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         if (step < 0)
             cursor = cursor < spell_columns ? cancel_row : cursor - spell_columns;
         else
             cursor = cursor == cancel_row ? 0 : minvalue(cursor + spell_columns, cancel_row);
         play_cursor_sound();
     }
-    if (const int step = horizontal_press(); step != 0 && cursor != cancel_row) {
+    if (cursor == cancel_row)
+        return;
+    for (const int step : horizontal_steps()) {
         const int row_start = cursor - cursor % spell_columns;
         cursor = row_start + wrap_into(cursor + step, spell_columns);
         play_cursor_sound();
@@ -217,9 +219,14 @@ void target_input(SpellScreen& screen) {
 
 Next spells_input(SpellScreen& screen) {
     switch (screen.choosing) {
-    case Choosing::list: return list_input(screen);
-    case Choosing::spell: spell_input(screen); break;
-    case Choosing::target: target_input(screen); break;
+    case Choosing::list:
+        return list_input(screen);
+    case Choosing::spell:
+        spell_input(screen);
+        break;
+    case Choosing::target:
+        target_input(screen);
+        break;
     }
     return Next::stay;
 }
@@ -291,7 +298,8 @@ void spell_screen(int slot) {
     SpellScreen screen{.hero = slot};
     rebuild_lists(screen);
     play_accept_sound();
-    run_screen({.input = [&] { return spells_input(screen); }, .draw = [&] { draw_spells(screen); }});
+    run_screen(
+        {.input = [&] { return spells_input(screen); }, .draw = [&] { draw_spells(screen); }});
     play_cancel_sound();
     drop_pending_input();
 }

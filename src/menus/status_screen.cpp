@@ -89,7 +89,7 @@ Next status_input(StatusScreen& screen) {
     }
     if (step_between_heroes(screen.hero))
         refresh(screen);
-    if (const int step = vertical_press(); step != 0) {
+    for (const int step : vertical_steps()) {
         const int last_scroll = maxvalue(element_line_count(screen) - element_lines_in_view, 0);
         screen.scroll =
             step < 0 ? maxvalue(screen.scroll - 1, 0) : minvalue(screen.scroll + 1, last_scroll);
@@ -175,7 +175,8 @@ void status_screen(int slot) {
     StatusScreen screen{.hero = slot};
     refresh(screen);
     play_accept_sound();
-    run_screen({.input = [&] { return status_input(screen); }, .draw = [&] { draw_status(screen); }});
+    run_screen(
+        {.input = [&] { return status_input(screen); }, .draw = [&] { draw_status(screen); }});
     play_cancel_sound();
     controlsclearusecancel();
 }

@@ -75,15 +75,18 @@ void pick(TeamScreen& screen, int slot) {
     }
 }
 
-void move_cursors(TeamScreen& screen) {
+void move_reserve_cursor(TeamScreen& screen) {
     int& cursor = screen.reserve_cursor;
-    if (const int step = vertical_press(); step != 0 && screen.mode == TeamMode::team) {
+    for (const int step : vertical_steps()) {
         cursor = wrapstep(cursor, in_active_row, entry_count(screen) - 1, step);
         if (cursor != in_active_row)
             screen.top = clampvalue(screen.top, cursor - entries_in_view + 1, cursor);
         play_cursor_sound();
     }
-    if (const int step = horizontal_press(); step != 0 && cursor == in_active_row) {
+}
+
+void move_active_cursor(TeamScreen& screen) {
+    for (const int step : horizontal_steps()) {
         screen.active_cursor = wrapstep(screen.active_cursor, 0, active_party_size - 1, step);
         play_cursor_sound();
     }
@@ -96,7 +99,10 @@ Next team_input(TeamScreen& screen) {
         screen.picked = no_slot;
         play_cancel_sound();
     }
-    move_cursors(screen);
+    if (screen.mode == TeamMode::team)
+        move_reserve_cursor(screen);
+    if (screen.reserve_cursor == in_active_row)
+        move_active_cursor(screen);
     if (control_pressed(control::use))
         pick(screen, slot_under_cursor(screen));
     return Next::stay;

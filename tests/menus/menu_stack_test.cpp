@@ -258,7 +258,7 @@ TEST_F(MenuStack, AnItemsTextBoxAndALoadCloseMenusWithoutTheItemsOwnEffects) {
     EXPECT_FALSE(tag_is_set(30));
 }
 
-TEST_F(MenuStack, ThePickerLeadsToTheChosenHerosScreenAndDoesNotStayBehindIt) {
+TEST_F(MenuStack, ThePickerLeadsToTheChosenHerosScreenAndStaysBehindIt) {
     const int id = add_menu({screen_item(special_screen::equip)});
     game.menus[id].layout.y_offset = 500;
     start({{bea, 2}});
@@ -268,8 +268,13 @@ TEST_F(MenuStack, ThePickerLeadsToTheChosenHerosScreenAndDoesNotStayBehindIt) {
     stage.tap(use);
     EXPECT_TRUE(stage.shows("Bea"));
     // Between the equip screen's boxes every other pixel lets the background through.
-    EXPECT_THAT((std::array{stage.pixel(180, 120), stage.pixel(181, 120)}),
-                testing::UnorderedElementsAre(map_colour, ui_colors[ui::panel_fill]));
+    const auto two_pixels = [&](int y) {
+        return std::array{stage.pixel(180, y), stage.pixel(181, y)};
+    };
+    const int fill = ui_colors[ui::panel_fill];
+    stage.frames(2);
+    EXPECT_THAT(two_pixels(120), ElementsAre(fill, fill));
+    EXPECT_THAT(two_pixels(150), testing::UnorderedElementsAre(map_colour, fill));
 }
 
 TEST_F(MenuStack, LayoutPlacesTheCaption) {

@@ -46,7 +46,12 @@ TEST_F(Shops, TheFrontListsItsServicesAndRunsThem) {
     EXPECT_FALSE(stage.shows("Weapon"));
     EXPECT_EQ(sounds(), "accept cursor accept cancel");
 
-    stage.tap({down, use, down, use});
+    // Both keys of one frame count: up stops at the first entry, and then down moves.
+    stage.press(up);
+    stage.tap(down);
+    stage.release(up);
+    EXPECT_EQ(sounds(), "cursor cursor");
+    stage.tap({use, down, use});
     EXPECT_TRUE(slot_used(0));
     stage.tap({down, use});
     EXPECT_TRUE(stage.shows("-REMOVE-"));

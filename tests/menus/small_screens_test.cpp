@@ -65,6 +65,8 @@ TEST_F(SmallScreens, TheMinimapBlinksWhereThePartyIsAndAnyKeyClosesIt) {
     stage.tap(key::q);
     EXPECT_TRUE(stage.finished());
     EXPECT_EQ(sounds(), "accept cancel");
+    for (const int page : {draw_page, show_page})
+        EXPECT_EQ(page_buffers[page][15 * page_width + 55], plain_tile_colour(0));
 }
 
 TEST_F(SmallScreens, TheQuitPromptIsAnsweredByWalking) {
