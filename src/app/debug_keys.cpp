@@ -15,6 +15,7 @@
 #include "script/statement_text.h"
 #include "world/camera.h"
 #include "world/map_screen.h"
+#include "world/movement.h"
 #include "world/tag_debugger.h"
 #include "world/textbox.h"
 #include "world/walking.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int shortest_frame_ms = 10;
 constexpr int longest_frame_ms = 160;
 constexpr int message_frames = 15;
+constexpr int last_edited_map_word = gmap_word::last_scriptable + 1;
 
 void snap_leader_to_tile() {
     trail_x[leader] -= trail_x[leader] % tile_size;
@@ -79,7 +81,7 @@ void inspection_keys() {
     if (key_pressed(key::f8))
         debug_array_editor(gen, "gen", gen_word::last_scriptable);
     if (key_pressed(key::f9))
-        debug_array_editor(gmap, "gmap", gmap_word::save_offset_x);
+        debug_array_editor(gmap, "gmap", last_edited_map_word);
     if (key_pressed(key::f10)) {
         cycle_script_debug_mode();
         tag_debugger_shown = false;

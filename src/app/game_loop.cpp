@@ -26,6 +26,7 @@
 #include "world/encounters.h"
 #include "world/map_entry.h"
 #include "world/map_screen.h"
+#include "world/movement.h"
 #include "world/textbox.h"
 #include "world/walking.h"
 

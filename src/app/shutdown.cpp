@@ -6,7 +6,6 @@
 #include "engine/music.h"
 #include "engine/temp_folder.h"
 #include "gamedata/maps.h"
-#include "gamedata/open_game.h"
 #include "gamedata/palettes.h"
 #include "gamedata/walkers.h"
 #include "gamedata/working_files.h"

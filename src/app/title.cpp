@@ -77,11 +77,11 @@ void rpg_version_warning(int format_version) {
 }
 
 bool title_screen() {
-    constexpr int fade_in_frame = 2; // the first to show the picture
     pageloadfile(game_lump(".mxs"), gen[gen_word::title_backdrop], backdrop_page);
     start_title_music();
     keypoll();
-    for (int frame = 1;; frame = minvalue(frame, fade_in_frame) + 1) {
+    int fade_counter = 2; // the second frame is the first to show the picture
+    for (;;) {
         setwait(frame_ms);
         keypoll();
         controlsread();
@@ -92,7 +92,7 @@ bool title_screen() {
 
         pageflip();
         pagecopy(backdrop_page, draw_page);
-        if (frame == fade_in_frame) {
+        if (fade_counter > 0 && --fade_counter == 0) {
             songvolumefade(saved_music_volume);
             fadescreenin();
         }

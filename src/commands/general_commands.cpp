@@ -4,7 +4,6 @@
 #include "engine/text.h"
 #include "gamedata/general.h"
 #include "rules/tags.h"
-#include "rules/walkabouts.h"
 #include "script/cache.h"
 #include "script/errors.h"
 #include "script/instances.h"

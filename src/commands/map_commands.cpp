@@ -3,6 +3,7 @@
 #include "gamedata/general.h"
 #include "gamedata/map_states.h"
 #include "gamedata/maps.h"
+#include "rules/tags.h"
 #include "rules/walkabouts.h"
 #include "world/map_entry.h"
 #include "world/movement.h"

@@ -14,7 +14,6 @@
 #include "rules/party.h"
 #include "rules/sounds.h"
 #include "rules/tags.h"
-#include "rules/walkabouts.h"
 #include "script/instances.h"
 
 #include <optional>

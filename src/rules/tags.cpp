@@ -5,6 +5,7 @@
 #include "gamedata/general.h"
 #include "gamedata/inventory_slots.h"
 #include "gamedata/items.h"
+#include "gamedata/npcs.h"
 #include "gamedata/party_state.h"
 #include "gamedata/script_state.h"
 #include "rules/party.h"
@@ -124,4 +125,17 @@ void update_item_tags() {
 void update_automatic_tags() {
     update_hero_tags();
     update_item_tags();
+}
+
+void refresh_npc_visibility() {
+    for (NpcInstance& npc : npc_instances) {
+        if (npc.id == 0)
+            continue;
+        // NPCs without one-time use have the number 0, so tag 1000 hides them all. Games use that.
+        const NpcDefinition& kind = npc_kind(npc);
+        const bool visible = both_conditions_hold(kind.condition1, kind.condition2) &&
+                             !tag_is_set(first_one_time_tag + kind.one_time_tag);
+        if (visible != npc_shown(npc))
+            npc.id = -npc.id;
+    }
 }

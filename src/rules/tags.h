@@ -33,3 +33,6 @@ void build_tag_caches();
 void update_hero_tags();
 void update_item_tags();
 void update_automatic_tags(); // both
+
+// Hides and shows NPCs by their tag conditions and one-time tags.
+void refresh_npc_visibility();

@@ -1,6 +1,5 @@
 #include "rules/text_codes.h"
 
-#include "engine/numbers.h"
 #include "engine/text.h"
 #include "gamedata/script_state.h"
 #include "rules/party.h"

@@ -8,7 +8,6 @@
 #include "gamedata/palettes.h"
 #include "gamedata/walkers.h"
 #include "rules/party.h"
-#include "rules/tags.h"
 
 namespace {
 
@@ -80,17 +79,4 @@ void draw_walker(int walker, int picture, int x, int y, int page) {
 
 void draw_stored_npc(int definition, int picture, int x, int y, int page) {
     draw_from_store(place_of_npc(definition), picture, x, y, page);
-}
-
-void refresh_npc_visibility() {
-    for (NpcInstance& npc : npc_instances) {
-        if (npc.id == 0)
-            continue;
-        // NPCs without one-time use have the number 0, so tag 1000 hides them all. Games use that.
-        const NpcDefinition& kind = npc_kind(npc);
-        const bool visible = both_conditions_hold(kind.condition1, kind.condition2) &&
-                             !tag_is_set(first_one_time_tag + kind.one_time_tag);
-        if (visible != npc_shown(npc))
-            npc.id = -npc.id;
-    }
 }

@@ -1,5 +1,5 @@
-// The pictures of walkers and NPCs, and which NPCs are shown. While the map screen runs, page 2
-// holds their raw picture sets, five rows each: the four walkers', then the 36 NPC definitions'.
+// The pictures of walkers and NPCs. While the map screen runs, page 2 holds their raw picture sets,
+// five rows each: the four walkers', then the 36 NPC definitions'.
 #pragma once
 
 constexpr int walkabout_store = 2; // the page
@@ -18,6 +18,3 @@ void reload_npc_palette(int definition);
 // From the store, with the walker's or the definition's palette slot.
 void draw_walker(int walker, int picture, int x, int y, int page);
 void draw_stored_npc(int definition, int picture, int x, int y, int page);
-
-// Hides and shows NPCs by their tag conditions and one-time tags.
-void refresh_npc_visibility();

@@ -51,10 +51,9 @@ void use_door(int door) {
 void check_doors(int door_request) {
     if (riding() && !vehicle_option(VehicleOption::uses_doors) && door_request == no_door)
         return;
-    const Point tile = tile_of(leader_position());
     for (int number = 0; number < std::ssize(map_doors); ++number) {
         const Door& door = map_doors[number];
-        const bool underfoot = Point{door.x, door.y - 1} == tile;
+        const bool underfoot = Point{door.x, door.y - 1} == leader_tile();
         if (has_bit(door.flags, door_bit::exists) && (underfoot || number == door_request)) {
             use_door(number);
             return;

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int foe_map_head_bytes = bsave_header_bytes + 4; // the width and the height follow
-
 // The entry of a formation set last used. It is shared by all sets and never reset.
 int formation_cursor = 0;
 
@@ -29,11 +27,11 @@ int formation_set_here() {
     const int of_vehicle = vehicle_state[vehicle_word::formation_set];
     if (riding() && of_vehicle > 0)
         return indexcheck(of_vehicle, formation_set_count + 1, "formation set") ? of_vehicle : 0;
-    const Point tile = tile_of(leader_position());
+    const Point tile = leader_tile();
     return foemap_at(tile.x, tile.y);
 }
 
-// False when the set is empty.
+// False when the set is empty; the search then ends after two rounds and one entry.
 bool advance_to_next_formation(const FormationSet& set) {
     const auto entries = static_cast<int>(set.formations.size());
     for (int passed = 0; passed <= 2 * entries; ++passed) {
@@ -54,7 +52,8 @@ int pick_formation(const FormationSet& set) {
 }
 
 bool random_battle_due() {
-    return battle_countdown == 0 && !suspended(Suspend::random_battles) &&
+    // A fallen party is not thrown into another battle, which would take back its defeat.
+    return battle_countdown == 0 && !game_over_flag && !suspended(Suspend::random_battles) &&
            !(riding() && vehicle_state[vehicle_word::formation_set] < 0);
 }
 
@@ -67,9 +66,9 @@ void open_foe_map() {
 }
 
 int foemap_at(int x, int y) {
-    if (!is_index(x, map_tiles.width) || !is_index(y, map_tiles.height))
+    if (!tile_on_map({x, y}))
         return 0;
-    foemap_file.seek(foe_map_head_bytes + std::int64_t{y} * map_tiles.width + x);
+    foemap_file.seek(first_tile_map_cell + std::int64_t{y} * map_tiles.width + x);
     return fileread8(foemap_file);
 }
 
@@ -90,8 +89,7 @@ void count_step_toward_battle() {
 }
 
 void check_random_battle() {
-    // A fallen party is not thrown into another battle, which would take back its defeat.
-    const int set = random_battle_due() && !game_over_flag ? formation_set_here() : 0;
+    const int set = random_battle_due() ? formation_set_here() : 0;
     if (set == 0)
         return;
 

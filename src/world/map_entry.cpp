@@ -6,7 +6,6 @@
 #include "gamedata/names.h"
 #include "gamedata/vehicles.h"
 #include "gamedata/walkers.h"
-#include "rules/sounds.h"
 #include "rules/tags.h"
 #include "rules/walkabouts.h"
 #include "script/instances.h"

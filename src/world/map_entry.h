@@ -1,13 +1,15 @@
 // Entering a map: keeping what is to be kept of the last one, and loading the new one.
 #pragma once
 
+#include "rules/sounds.h"
+
 constexpr int no_map = -1;
 
 // The map whose state is kept before the next one is loaded; none at the start of a game.
 inline int previous_map = no_map;
 
 // The song that a battle or a text box's music interrupted.
-inline int song_to_resume = -1;
+inline int song_to_resume = no_song;
 
 // Of the last battle: 1 when it was won, else 0.
 inline int battle_result = 0;

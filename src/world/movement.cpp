@@ -24,9 +24,8 @@ bool keep_axis_on_map(int& position, int& pending, int size) {
 bool way_is_barred(Point from, int facing, bool in_vehicle) {
     Point to = from;
     move_and_wrap(to.x, to.y, facing, 1, 1);
-    const bool on_map = is_index(to.x, map_tiles.width) && is_index(to.y, map_tiles.height);
-    const int there = on_map ? passability_at(to) : walled_all_round;
-    return has_bit(passability_at(from), facing) || has_bit(there, turned(facing, 2)) ||
+    const int there = tile_on_map(to) ? passability_at(to) : walled_all_round;
+    return has_bit(passability_at(from), facing) || has_bit(there, opposite(facing)) ||
            (in_vehicle && vehicle_passable(vehicle_state[vehicle_word::blocked_by], there, false));
 }
 
@@ -57,12 +56,30 @@ bool is_moving(const Mover& mover) {
     return mover.xgo != 0 || mover.ygo != 0;
 }
 
+void stop_walker(int walker) {
+    walker_xgo[walker] = 0;
+    walker_ygo[walker] = 0;
+}
+
+void stop_npc(NpcInstance& npc) {
+    npc.xgo = 0;
+    npc.ygo = 0;
+}
+
 Point leader_position() {
     return {trail_x[leader], trail_y[leader]};
 }
 
+Point leader_tile() {
+    return tile_of(leader_position());
+}
+
 Point tile_of(Point position) {
     return {position.x / tile_size, position.y / tile_size};
+}
+
+bool tile_on_map(Point tile) {
+    return is_index(tile.x, map_tiles.width) && is_index(tile.y, map_tiles.height);
 }
 
 int passability_at(Point tile) {
@@ -75,6 +92,11 @@ bool map_wraps() {
 
 Point map_size_in_pixels() {
     return {map_tiles.width * tile_size, map_tiles.height * tile_size};
+}
+
+int shortest_way(int distance, int map_size) {
+    const bool over_edge = map_wraps() && !in_range(distance, -map_size / 2, map_size / 2);
+    return over_edge ? -sign_of(distance) : sign_of(distance);
 }
 
 bool at_tile_boundary(int pending) {
@@ -104,6 +126,10 @@ bool advance_move(int& position, int& pending, int speed) {
 
 int turned(int facing, int quarter_turns) {
     return wrap_into(facing + quarter_turns, direction::count);
+}
+
+int opposite(int facing) {
+    return turned(facing, 2);
 }
 
 int next_walk_frame(int frame) {

@@ -16,13 +16,20 @@ struct Mover {
 Mover walker_mover(int walker);
 Mover npc_mover(const NpcInstance& npc);
 bool is_moving(const Mover& mover);
+void stop_walker(int walker);
+void stop_npc(NpcInstance& npc);
 
 Point leader_position();
+Point leader_tile();
 Point tile_of(Point position);
+bool tile_on_map(Point tile);
 int passability_at(Point tile);
 
 bool map_wraps();
 Point map_size_in_pixels();
+// The sign of the way to go for that distance along one axis, which on a wrapping map may lead over
+// the edge.
+int shortest_way(int distance, int map_size);
 
 // A pending move is at a tile boundary when a step is about to start.
 bool at_tile_boundary(int pending);
@@ -34,6 +41,7 @@ void start_move(int& xgo, int& ygo, int facing, int tiles = 1);
 bool advance_move(int& position, int& pending, int speed);
 
 int turned(int facing, int quarter_turns); // clockwise
+int opposite(int facing);
 int next_walk_frame(int frame);
 
 // A unit is the size of a tile in the caller's coordinates: 1 or tile_size.

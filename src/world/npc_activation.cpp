@@ -5,7 +5,6 @@
 #include "gamedata/walkers.h"
 #include "rules/inventory.h"
 #include "rules/tags.h"
-#include "rules/walkabouts.h"
 #include "script/instances.h"
 #include "world/movement.h"
 #include "world/npc_movement.h"
@@ -47,26 +46,26 @@ bool catch_npc_at(NpcInstance& npc, Point spot) {
     return true;
 }
 
-void turn_to_leader(NpcInstance& npc, ActivationMode mode) {
+void turn_to_leader(NpcInstance& npc, ActivationMode activation_mode) {
     npc_old_direction.reset();
-    if (mode == ActivationMode::script || npc_kind(npc).facing >= Facing::stay)
+    if (activation_mode == ActivationMode::script || npc_kind(npc).facing >= Facing::stay)
         return;
     npc_old_direction = npc.dir;
-    npc.dir = turned(trail_dir[leader], 2);
+    npc.dir = opposite(trail_dir[leader]);
 }
 
 } // namespace
 
-void activate_npc(int instance, ActivationMode mode) {
+void activate_npc(int instance, ActivationMode activation_mode) {
     NpcInstance& npc = npc_instances[instance];
     if (npc.id == 0)
         return;
     const NpcDefinition& kind = npc_kind(npc);
-    if (mode == ActivationMode::use_key && kind.activation == Activation::step_on)
+    if (activation_mode == ActivationMode::use_key && kind.activation == Activation::step_on)
         return;
 
     add_inventory_items(kind.item, 1);
-    turn_to_leader(npc, mode);
+    turn_to_leader(npc, activation_mode);
     if (kind.one_time_tag > 0)
         set_tag(first_one_time_tag + kind.one_time_tag, true);
     if (kind.script > 0)
@@ -82,11 +81,12 @@ void activate_npc(int instance, ActivationMode mode) {
 }
 
 void use_npc_in_front() {
-    Point spot = leader_position();
-    move_and_wrap(spot.x, spot.y, trail_dir[leader], tile_size, tile_size);
+    Point activation_target = leader_position();
+    move_and_wrap(activation_target.x, activation_target.y, trail_dir[leader], tile_size,
+                  tile_size);
     for (int instance = 0; instance < npc_instance_count; ++instance) {
         NpcInstance& npc = npc_instances[instance];
-        if (npc_shown(npc) && !is_ridden_npc(instance) && catch_npc_at(npc, spot)) {
+        if (npc_shown(npc) && !is_ridden_npc(instance) && catch_npc_at(npc, activation_target)) {
             activate_npc(instance, ActivationMode::use_key);
             return;
         }

@@ -10,7 +10,7 @@ enum class ActivationMode { use_key, contact, script };
 
 // Gives its item, turns it, sets its one-time tag, starts its script, boards it if it is a vehicle
 // and shows its text box, in that order.
-void activate_npc(int instance, ActivationMode mode);
+void activate_npc(int instance, ActivationMode activation_mode);
 void use_npc_in_front();
 
 // Lets talking_npc go, turning it back if its kind asks for that.

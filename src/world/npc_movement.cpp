@@ -16,11 +16,6 @@ namespace {
 constexpr int wander_chance = 25; // percent, each frame
 constexpr int wander_chance_near_leader = 5;
 
-void stop(NpcInstance& npc) {
-    npc.xgo = 0;
-    npc.ygo = 0;
-}
-
 void step(NpcInstance& npc, int facing) {
     npc.dir = facing;
     start_move(npc.xgo, npc.ygo, facing);
@@ -40,9 +35,7 @@ bool meets_another_npc(const NpcInstance& npc) {
 int direction_on_axis(int distance, int map_size, int ahead) {
     if (distance == 0)
         return random_below(direction::count);
-    const bool shorter_across_edge =
-        map_wraps() && !in_range(distance, -map_size / 2, map_size / 2);
-    return (distance > 0) != shorter_across_edge ? ahead : turned(ahead, 2);
+    return shortest_way(distance, map_size) > 0 ? ahead : opposite(ahead);
 }
 
 int direction_to_leader(const NpcInstance& npc) {
@@ -73,7 +66,7 @@ void choose_step(NpcInstance& npc) {
         step(npc, direction_to_leader(npc));
         break;
     case MoveType::avoid:
-        step(npc, turned(direction_to_leader(npc), 2));
+        step(npc, opposite(direction_to_leader(npc)));
         break;
     case MoveType::walk_in_place:
         npc.frame = next_walk_frame(npc.frame);
@@ -84,7 +77,7 @@ void choose_step(NpcInstance& npc) {
 void npc_blocked_turn(NpcInstance& npc) {
     const MoveType type = npc_kind(npc).move_type;
     if (type == MoveType::pace)
-        npc.dir = turned(npc.dir, 2);
+        npc.dir = opposite(npc.dir);
     else if (type == MoveType::turn_right)
         npc.dir = turned(npc.dir, 1);
     else if (type == MoveType::turn_left)
@@ -100,12 +93,12 @@ bool stopped_by_obstacle(NpcInstance& npc) {
     if ((!suspended(Suspend::npc_walls) &&
          move_blocked_by_wall(tile.x, tile.y, npc.xgo, npc.ygo, false)) ||
         (obstructs && meets_another_npc(npc))) {
-        stop(npc);
+        stop_npc(npc);
         npc_blocked_turn(npc);
         return true;
     }
     if (obstructs && npc_blocks_party(npc) && same_tile(npc_mover(npc), walker_mover(leader))) {
-        stop(npc);
+        stop_npc(npc);
         // It waits a moment for the party to make way.
         if (npc.frame == walk_frame_count - 1)
             npc_blocked_turn(npc);
@@ -117,7 +110,7 @@ bool stopped_by_obstacle(NpcInstance& npc) {
 void advance(NpcInstance& npc) {
     const int speed = npc_kind(npc).speed;
     if (speed == 0)
-        stop(npc);
+        stop_npc(npc);
     advance_move(npc.x, npc.xgo, speed);
     advance_move(npc.y, npc.ygo, speed);
     if (wrap_or_crop_move(npc.x, npc.y, npc.xgo, npc.ygo))
@@ -174,7 +167,7 @@ void push_npc(NpcInstance& npc, int facing) {
         return;
     start_move(npc.xgo, npc.ygo, facing);
     if (!game_option(Option::pushes_ignore_npcs) && meets_another_npc(npc))
-        stop(npc);
+        stop_npc(npc);
 }
 
 bool npc_blocks_party(const NpcInstance& npc) {

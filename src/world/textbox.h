@@ -5,7 +5,7 @@
 
 // The box being shown, with its codes expanded.
 inline TextBox textbox;
-inline int textbox_number = 0;
+inline int textbox_number = 0; // after any "instead" jumps
 inline int choice_cursor = 0;
 
 // 0: no box. Counts down from 8 as the lines appear, and stays at 1 once all are there.

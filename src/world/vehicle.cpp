@@ -45,11 +45,9 @@ void snap_if_close(int walker, int& position, int target) {
     stop_walker(walker);
 }
 
-// The pending move of one step toward the target, over the map's edge where that is shorter.
+// The pending move of one step toward the target.
 int step_toward(int position, int target, int map_size) {
-    const int distance = position - target;
-    const bool over_edge = map_wraps() && !in_range(distance, -map_size / 2, map_size / 2);
-    return sign_of(distance) * (over_edge ? -tile_size : tile_size);
+    return -shortest_way(target - position, map_size) * tile_size;
 }
 
 // True once the walker is there.
@@ -106,7 +104,7 @@ void fall() {
 }
 
 Point landing_tile() {
-    Point tile = tile_of(leader_position());
+    Point tile = leader_tile();
     if (vehicle_option(VehicleOption::steps_off) && vehicle_option(VehicleOption::lands_ahead))
         move_and_wrap(tile.x, tile.y, trail_dir[leader], 1, 1);
     return tile;
@@ -115,7 +113,7 @@ Point landing_tile() {
 void try_to_land() {
     set_phase(VehiclePhase::landing_test, false);
     const Point tile = landing_tile();
-    if (!is_index(tile.x, map_tiles.width) || !is_index(tile.y, map_tiles.height) ||
+    if (!tile_on_map(tile) ||
         !vehicle_passable(vehicle_state[vehicle_word::lands_on], passability_at(tile), true)) {
         if (flying_height() != 0)
             set_phase(VehiclePhase::rising, true);
@@ -127,17 +125,20 @@ void try_to_land() {
     set_phase(walks_off ? VehiclePhase::walking_off : VehiclePhase::dismounting, true);
 }
 
-// Gives the dismount action.
-int end_ride() {
-    const int event = vehicle_state[vehicle_word::dismount_action];
+void end_ride() {
     set_riding_tag(false);
     if (vehicle_option(VehicleOption::steps_off) && !vehicle_option(VehicleOption::lands_ahead))
         start_move(walker_xgo[leader], walker_ygo[leader], trail_dir[leader]);
     walker_speed[leader] = speed_from_stored(vehicle_state[vehicle_word::walking_speed]);
     vehicle_state = {};
-    collapse_trail();
     reset_battle_countdown();
-    return event;
+}
+
+void dismount(VehicleAction& action) {
+    action = {.event = vehicle_state[vehicle_word::dismount_action]};
+    stop_npc(vehicle_npc());
+    end_ride();
+    collapse_trail();
 }
 
 void handle_key(int control, int word, VehicleAction& action) {
@@ -161,7 +162,7 @@ bool takes_keys() {
 
 void mount_vehicle(int vehicle, int instance) {
     const std::optional<VehicleState> record = load_vehicle(vehicle);
-    const int here = passability_at(tile_of(leader_position()));
+    const int here = passability_at(leader_tile());
     if (!record || !vehicle_passable((*record)[vehicle_word::mounts_from], here, true))
         return;
     vehicle_state = *record;
@@ -175,7 +176,7 @@ void mount_vehicle(int vehicle, int instance) {
 
 VehicleAction update_vehicle() {
     VehicleAction action;
-    NpcInstance& npc = vehicle_npc();
+    const NpcInstance& npc = vehicle_npc();
     if (in_phase(VehiclePhase::mounting) && !is_moving(npc_mover(npc)))
         walk_party_to({npc.x, npc.y}, VehiclePhase::mounting, action);
     if (in_phase(VehiclePhase::rising) && !change_height(+1))
@@ -184,10 +185,8 @@ VehicleAction update_vehicle() {
         fall();
     if (in_phase(VehiclePhase::landing_test))
         try_to_land();
-    if (in_phase(VehiclePhase::dismounting)) {
-        npc.xgo = npc.ygo = 0;
-        action = {.event = end_ride()};
-    }
+    if (in_phase(VehiclePhase::dismounting))
+        dismount(action);
     if (in_phase(VehiclePhase::walking_off))
         walk_party_to(dismount_target, VehiclePhase::walking_off, action);
     if (takes_keys()) {
@@ -205,8 +204,15 @@ void run_vehicle_event(int event, const char* trigger) {
 }
 
 void force_dismount() {
-    if (riding())
-        run_vehicle_event(end_ride(), "dismount");
+    if (!riding())
+        return;
+    // Unlike after a landing, the dismount action's text box still finds the riding tag set.
+    run_vehicle_event(vehicle_state[vehicle_word::dismount_action], "dismount");
+    if (flying_height() != 0)
+        trail_z.fill(0);
+    end_ride();
+    trail_x.fill(leader_position().x);
+    trail_y.fill(leader_position().y);
 }
 
 bool party_beside_vehicle() {

@@ -77,7 +77,18 @@ void move_walker(int walker) {
     const bool across = advance_move(trail_x[entry], walker_xgo[walker], walker_speed[walker]);
     const bool along = advance_move(trail_y[entry], walker_ygo[walker], walker_speed[walker]);
     walker_moved[walker] = across || along;
+}
+
+void keep_walker_on_map(int walker) {
+    const int entry = trail_entry(walker);
     wrap_or_crop_move(trail_x[entry], trail_y[entry], walker_xgo[walker], walker_ygo[walker]);
+}
+
+// A step over a wrapping edge ends one tile off the map, until keep_walker_on_map has run.
+bool on_harm_tile(int walker) {
+    Point tile = walker_tile(walker);
+    wrap_or_clamp_position(tile.x, tile.y, 1);
+    return has_bit(passability_at(tile), pass_bit::harm);
 }
 
 void check_harm_tile(int walker) {
@@ -85,8 +96,7 @@ void check_harm_tile(int walker) {
     const bool step_ended = walker_moved[setter] && !is_moving(walker_mover(setter));
     const bool on_map = walker == leader || game_option(Option::caterpillar_party);
     const int slot = caterpillar_slot(walker);
-    if (!step_ended || !on_map || slot == no_slot ||
-        !has_bit(passability_at(walker_tile(walker)), pass_bit::harm))
+    if (!step_ended || !on_map || slot == no_slot || !on_harm_tile(walker))
         return;
 
     int& hp = hero_stats[slot].current[stat_id::hp];
@@ -125,7 +135,7 @@ void finish_step() {
         check_doors();
     count_step_toward_battle();
     if (const int script = gmap[gmap_word::each_step_script]; script > 0) {
-        const Point tile = walker_tile(leader);
+        const Point tile = leader_tile();
         trigger_script(script, "eachstep", {tile.x, tile.y, trail_dir[leader]});
     }
 }
@@ -140,6 +150,8 @@ void update_walkers() {
         move_walker(walker);
         check_harm_tile(walker);
     }
+    for (int walker = 0; walker < walker_count; ++walker)
+        keep_walker_on_map(walker);
     if (leader_finished_step())
         finish_step();
     update_camera();
@@ -161,9 +173,4 @@ void collapse_trail() {
     for (auto* trail : {&trail_x, &trail_y, &trail_dir})
         std::fill(trail->begin() + 1, trail->end(), trail->front());
     trail_z.fill(0);
-}
-
-void stop_walker(int walker) {
-    walker_xgo[walker] = 0;
-    walker_ygo[walker] = 0;
 }

@@ -13,5 +13,3 @@ void update_walkers();
 void interpolate_trail();
 // Puts the whole trail on the leader's spot, on the ground.
 void collapse_trail();
-
-void stop_walker(int walker);

@@ -44,10 +44,6 @@ void Player::dismiss_box() {
     tap(key::enter);
 }
 
-Point leader_tile() {
-    return tile_of(leader_position());
-}
-
 std::ostream& operator<<(std::ostream& stream, const Point& point) {
     return stream << '(' << point.x << ", " << point.y << ')';
 }

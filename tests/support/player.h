@@ -25,6 +25,4 @@ public:
     void dismiss_box();
 };
 
-Point leader_tile();
-
 std::ostream& operator<<(std::ostream& stream, const Point& point);

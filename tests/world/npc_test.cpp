@@ -236,6 +236,21 @@ TEST(TextBoxes, PerformTheirAfterActions) {
     EXPECT_TRUE(hero_locked(1));
 }
 
+TEST(TextBoxes, AnInnHealsOnlyAPartyThatPays) {
+    Game game = talking_game({make_box("A bed?", {.if_shop = always, .shop = -8})});
+    game.general[gen_word::starting_gold] = 10;
+    Player player(game);
+    for (const int hp_after : {100, 1}) {
+        hero_stats[0].current[stat_id::hp] = 1;
+        player.tap(key::enter);
+        player.dismiss_box();
+        player.tap(key::enter);
+        player.settle();
+        EXPECT_EQ(gold, 2);
+        EXPECT_EQ(hero_stats[0].current[stat_id::hp], hp_after);
+    }
+}
+
 TEST(TextBoxes, BringTheirOwnBackdropAndMusic) {
     TextBox box = make_box("Long ago");
     box.extras = {.backdrop = 2, .music = 2};

@@ -6,6 +6,7 @@
 #include "rules/tags.h"
 #include "support/files.h"
 #include "support/player.h"
+#include "world/vehicle.h"
 
 #include <gmock/gmock.h>
 
@@ -130,6 +131,24 @@ TEST(Vehicles, ADoorToAnotherMapEndsTheRide) {
     player.walk(key::right);
     EXPECT_FALSE(::riding());
     EXPECT_EQ(script_globals[0], 1);
+}
+
+TEST(Vehicles, AForcedDismountShowsItsBoxFirstAndGroundsTheParty) {
+    Game game = game_with(make_vehicle({{riding_tag, 9}, {height, 12}}), {"..."});
+    const int aloft = game.boxes.add(make_box("Aloft"));
+    game.vehicles[0][dismount_action] =
+        game.boxes.add(make_box("Ashore", {.if_instead = 9, .instead = aloft}));
+    Player player(game);
+    board(player);
+    trail_x[5] = 0;
+    trail_dir[5] = direction::up;
+    force_dismount();
+    player.frames();
+    EXPECT_TRUE(player.shows("Aloft"));
+    EXPECT_FALSE(tag_is_set(9));
+    EXPECT_EQ(trail_z[leader], 0);
+    EXPECT_EQ(trail_x[5], 20);
+    EXPECT_EQ(trail_dir[5], direction::up);
 }
 
 TEST(Vehicles, AreNotBoardedFromTheWrongTileOrWithoutARecord) {

@@ -90,6 +90,20 @@ TEST(Walking, HarmTilesHurtEachWalkerWithAHeroAndCanEndTheGame) {
     EXPECT_EQ(player.exit_code(), 0);
 }
 
+TEST(Walking, HarmAtTheMapsRimTakesAWholeStep) {
+    Game game = game_on({"!."}, 0, 0);
+    game.maps[0].general[gmap_word::harm_damage] = 60;
+    Player player(game);
+    set_suspended(Suspend::hero_walls, true);
+    player.walk(key::left);
+    EXPECT_EQ(leader_position(), (Point{0, 0}));
+    EXPECT_EQ(hero_stats[0].current[stat_id::hp], 100);
+
+    gmap[gmap_word::edge_mode] = edge_mode::wrap;
+    player.walk(key::right, 2);
+    EXPECT_EQ(hero_stats[0].current[stat_id::hp], 40);
+}
+
 TEST(Walking, StartsTheEachStepScriptAlsoAtTheStart) {
     Game game;
     game.maps[0].general[gmap_word::each_step_script] = game.add_script(
