@@ -21,3 +21,10 @@ if(VELDRAKE_SANITIZERS)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${VELDRAKE_SANITIZERS})
 endif()
+
+if(VELDRAKE_FUZZERS)
+  # Only the branches taken guide the fuzzers: tracing each comparison makes drawing a frame slow,
+  # and the stack's depth differs from run to run.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+  add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+endif()
