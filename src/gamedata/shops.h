@@ -5,6 +5,7 @@
 #include <string>
 
 constexpr int shop_name_length = 15;
+constexpr int stock_name_length = 16;
 constexpr int stock_entry_count = 50;
 
 // In the order of their bits, which is also the order on screen.

@@ -44,7 +44,6 @@ struct EquipScreen {
     std::string default_weapon_name;
 
     StatNames names = load_stat_names();
-    std::string weapon = globaltext(text_id::weapon);
     std::string nothing = globaltext(text_id::nothing);
 };
 
@@ -228,9 +227,7 @@ void draw_rows(const EquipScreen& screen) {
     }
     if (screen.row >= equipment_slot_count)
         return;
-    const std::string& name = screen.row == weapon_slot
-                                  ? screen.weapon
-                                  : screen.names[stat_name::first_armour_slot + screen.row - 1];
+    const std::string name = equipment_slot_name(screen.row, screen.names);
     centerbox(236, 20, text_width(name) + 16, 20, box_style::notice, draw_page);
     textaround(name, 236, 16, ui_colors[ui::heading], draw_page);
 }

@@ -45,6 +45,25 @@ std::string stat_out_of_maximum(int slot, int stat) {
     return concat(std::llabs(stats.current[stat]), '/', std::llabs(stats.maximum[stat]));
 }
 
+std::string equipment_slot_name(int equipment_slot, const StatNames& names) {
+    if (equipment_slot == weapon_slot)
+        return globaltext(text_id::weapon);
+    return names[stat_name::first_armour_slot + equipment_slot - 1];
+}
+
+std::vector<NamedSpellList> named_spell_lists(int slot) {
+    const HeroDef def = hero_def(party_heroes[slot] - 1);
+    std::vector<NamedSpellList> lists;
+    for (const int entry : hero_battle_menu[slot]) {
+        if (!battle_menu_entry::is_spell_list(entry))
+            continue;
+        const int list = battle_menu_entry::spell_list(entry);
+        if (!def.list_names[list].empty())
+            lists.push_back({def.list_names[list], list, def.list_types[list]});
+    }
+    return lists;
+}
+
 void draw_hero_walkabout(int slot, bool walking, int x, int y) {
     const int walker = count_heroes_in_slots(0, slot) - 1;
     const int frame = walking ? screen_frame % walk_frame_count : 0;

@@ -2,9 +2,11 @@
 #pragma once
 
 #include "engine/sprite_cache.h"
+#include "gamedata/global_texts.h"
 #include "gamedata/party_state.h"
 
 #include <string>
+#include <vector>
 
 // The lowest active slot that holds a hero; 0 when there is none.
 int first_active_slot();
@@ -15,6 +17,16 @@ bool step_between_heroes(int& slot);
 
 // "current/maximum", without signs.
 std::string stat_out_of_maximum(int slot, int stat);
+
+std::string equipment_slot_name(int equipment_slot, const StatNames& names);
+
+// The spell lists in a hero's battle menu, in its order. One without a name counts as none.
+struct NamedSpellList {
+    std::string name;
+    int list = 0;
+    SpellListType type{};
+};
+std::vector<NamedSpellList> named_spell_lists(int slot);
 
 // An active hero's walkabout, facing the player.
 void draw_hero_walkabout(int slot, bool walking, int x, int y);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int item_name_width = 8; // at the start of a slot's text
-
 struct Appraisal {
     int worth = 0;
     bool refused = false;
@@ -99,7 +97,7 @@ void settle_sale(const ShopStockEntry& entry, int& left) {
 
 void sell(SellScreen& screen, int slot) {
     screen.message = {
-        concat(globaltext(text_id::sold), ' ', inventory[slot].text.substr(0, item_name_width))};
+        concat(globaltext(text_id::sold), ' ', inventory[slot].text.substr(0, item_name_length))};
     add_gold(screen.appraisals[slot].worth);
     for (const int index : entries_for_item(screen.counter, inventory[slot].item))
         settle_sale(screen.counter.stock[index], screen.counter.left[index]);

@@ -9,7 +9,8 @@
 
 namespace {
 
-// At the last blank in the second half of the line, or else in its middle. The character there goes.
+// At the last blank in the second half of the line, or else in its middle. The character there
+// goes.
 TwoLines wrap_price(const std::string& text) {
     constexpr std::size_t width = 38;
     if (text.size() <= width)
@@ -46,18 +47,16 @@ void describe_item(Offer& offer, const ItemDef& item, const StatNames& names) {
     offer.description = wrap_description(item_description(item));
 
     const int slot = item[item_word::equip_slot] - 1;
-    if (!is_index(slot, equipment_slot_count))
-        return;
-    const std::string slot_name = slot == weapon_slot
-                                      ? globaltext(text_id::weapon)
-                                      : names[stat_name::first_armour_slot + slot - 1];
-    offer.detail = concat(globaltext(text_id::equips_as), ' ', slot_name);
+    if (is_index(slot, equipment_slot_count))
+        offer.detail =
+            concat(globaltext(text_id::equips_as), ' ', equipment_slot_name(slot, names));
 }
 
 // The HP shown are those of the hero's own level, whatever level the shop hires it out at.
 void describe_hero(Offer& offer, const HeroDef& hero, const StatNames& names) {
     const int level = hero.default_level < 0 ? average_party_level() : hero.default_level;
-    const int hp = stat_at_level(level, hero.stats_at_0[stat_id::hp], hero.stats_at_99[stat_id::hp]);
+    const int hp =
+        stat_at_level(level, hero.stats_at_0[stat_id::hp], hero.stats_at_99[stat_id::hp]);
     const int bonus = item_def(hero.default_weapon)[item_word::stat_bonuses + stat_id::hp];
     offer.detail = concat(hp + bonus, ' ', names[stat_name::hp]);
     offer.picture = load_battle_picture(hero.battle_picture, hero.battle_palette);
@@ -68,7 +67,7 @@ void describe_hero(Offer& offer, const HeroDef& hero, const StatNames& names) {
 } // namespace
 
 std::string stock_entry_name(const ShopStockEntry& entry) {
-    return readwordtext(entry, stock_word::name, 16);
+    return readwordtext(entry, stock_word::name, stock_name_length);
 }
 
 Offer describe_offer(const ShopCounter& counter, const ShopStockEntry& entry,
@@ -77,6 +76,6 @@ Offer describe_offer(const ShopCounter& counter, const ShopStockEntry& entry,
     if (entry[stock_word::kind] == stock_kind::item)
         describe_item(offer, item_def(entry[stock_word::id]), counter.names);
     else if (entry[stock_word::kind] == stock_kind::hero)
-        describe_hero(offer, hero_def(entry[stock_word::id] ), counter.names);
+        describe_hero(offer, hero_def(entry[stock_word::id]), counter.names);
     return offer;
 }

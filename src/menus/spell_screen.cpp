@@ -18,12 +18,6 @@ constexpr int name_width = 10;
 constexpr int spell_columns = 3;
 constexpr int cancel_row = spell_list_length; // where the spell cursor goes after the last spell
 
-struct ListEntry {
-    std::string name;
-    int list = 0;
-    SpellListType type{};
-};
-
 struct SpellRow {
     int attack = no_attack;
     AttackDef def{};
@@ -37,7 +31,7 @@ struct SpellScreen {
     int hero = 0;
     Choosing choosing = Choosing::list;
 
-    std::vector<ListEntry> lists; // on screen "Exit" follows them
+    std::vector<NamedSpellList> lists; // on screen "Exit" follows them
     int list_cursor = 0;
     std::array<SpellRow, spell_list_length> spells; // of the list under the cursor
     int spell_cursor = 0;
@@ -112,17 +106,13 @@ void rebuild_spells(SpellScreen& screen) {
 void rebuild_lists(SpellScreen& screen) {
     const HeroDef def = hero_def(party_heroes[screen.hero] - 1);
     const bool hides_empty = readbit(def.bits, 0, hero_bit::hide_empty_spell_lists);
-    screen.lists.clear();
-    for (const int entry : hero_battle_menu[screen.hero]) {
-        if (!battle_menu_entry::is_spell_list(entry))
-            continue;
-        const int list = battle_menu_entry::spell_list(entry);
-        const SpellListType type = def.list_types[list];
-        const bool chosen_by_hand = type == SpellListType::mp || type == SpellListType::level_mp;
-        const bool hidden = hides_empty && count_spells_in_list(screen.hero, list) == 0;
-        if (chosen_by_hand && !hidden && !def.list_names[list].empty())
-            screen.lists.push_back({def.list_names[list], list, type});
-    }
+    screen.lists = named_spell_lists(screen.hero);
+    std::erase_if(screen.lists, [&](const NamedSpellList& entry) {
+        const bool chosen_by_hand =
+            entry.type == SpellListType::mp || entry.type == SpellListType::level_mp;
+        return !chosen_by_hand ||
+               (hides_empty && count_spells_in_list(screen.hero, entry.list) == 0);
+    });
     screen.list_cursor = minvalue(screen.list_cursor, exit_entry(screen));
     rebuild_spells(screen);
 }

@@ -39,14 +39,10 @@ struct StatusScreen {
         concat(globaltext(text_id::experience), ' ', globaltext(text_id::for_next));
 };
 
-bool has_spell_list(int hero, const HeroDef& def, SpellListType type) {
-    for (const int entry : hero_battle_menu[hero]) {
-        if (!battle_menu_entry::is_spell_list(entry))
-            continue;
-        const int list = battle_menu_entry::spell_list(entry);
-        if (!def.list_names[list].empty() && def.list_types[list] == type)
+bool has_spell_list(int hero, SpellListType type) {
+    for (const NamedSpellList& list : named_spell_lists(hero))
+        if (list.type == type)
             return true;
-    }
     return false;
 }
 
@@ -67,9 +63,8 @@ std::vector<std::string> describe_elements(const ElementBits& bits, const StatNa
 }
 
 void refresh(StatusScreen& screen) {
-    const HeroDef def = hero_def(party_heroes[screen.hero] - 1);
-    screen.uses_mp = has_spell_list(screen.hero, def, SpellListType::mp);
-    screen.uses_level_mp = has_spell_list(screen.hero, def, SpellListType::level_mp);
+    screen.uses_mp = has_spell_list(screen.hero, SpellListType::mp);
+    screen.uses_level_mp = has_spell_list(screen.hero, SpellListType::level_mp);
 
     const ElementBits bits = combine_hero_element_bits(screen.hero);
     screen.may_rename = readbit(bits, 0, hero_bit::rename_from_status);
