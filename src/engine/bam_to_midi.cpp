@@ -33,8 +33,6 @@ constexpr int nibble_values = 16;
 // Jumps can go round for ever, or multiply without bound; such a song is cut off here. The limit
 // also keeps the longest run of delays within MIDI's 28 bits.
 constexpr int max_commands = 200'000;
-// A loop without delays ends sooner, or its flood of notes would hold up the mixer.
-constexpr int max_events_at_once = 1024;
 
 namespace midi {
 constexpr int note_off = 0x80;
@@ -77,7 +75,6 @@ struct Conversion {
     std::array<Label, nibble_values> labels{};
     std::optional<std::size_t> return_position;
     int pending_delay = 0; // in ticks
-    int events_at_once = 0;
     Bytes track;
 };
 
@@ -93,7 +90,6 @@ void write_event(Conversion& state, std::initializer_list<int> event) {
             state.track.push_back(0x80 | (state.pending_delay >> shift & midi::data_bits));
     }
     state.track.push_back(state.pending_delay & midi::data_bits);
-    state.events_at_once = state.pending_delay == 0 ? state.events_at_once + 1 : 1;
     state.pending_delay = 0;
     for (const int byte : event)
         state.track.push_back(byte);
@@ -156,7 +152,7 @@ void convert_command(Conversion& state, int kind, int number) {
 Bytes convert_track(Bytes song) {
     Conversion state{.song = std::move(song)};
     write_event(state, {midi::meta, midi::meta_tempo, 3, 0x07, 0xA1, 0x20}); // 0.5 s a quarter
-    for (int done = 0; done < max_commands && state.events_at_once < max_events_at_once; ++done) {
+    for (int done = 0; done < max_commands; ++done) {
         const int byte = next_byte(state);
         if (byte / nibble_values == command::end)
             break;

@@ -11,6 +11,7 @@ bool mixer_open(); // false without a sound device
 void mixer_close();
 
 // Replaces the song and plays it for ever. When the file does not load there is silence.
+// platform/midi.h tells of the MIDI songs that load but are not looped.
 bool music_play(const std::string& file);
 void music_halt();
 void music_resume(); // a halted song stays halted

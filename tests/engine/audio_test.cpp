@@ -6,7 +6,9 @@
 #include "engine/sound_effects.h"
 #include "engine/temp_folder.h"
 #include "engine/text.h"
+#include "engine/words.h"
 #include "platform/clock.h"
+#include "platform/midi.h"
 #include "platform/scripted/speaker.h"
 #include "support/files.h"
 
@@ -97,7 +99,50 @@ TEST(OldSongs, ThatNeverEndAreCutOff) {
         EXPECT_LT(filelength("out.mid"), 4'000'000);
         EXPECT_THAT(midicsv("out.mid"), EndsWith("End_track\n0, 0, End_of_file\n"));
     }
-    EXPECT_LT(converted_events({0x51, 0x40, 0x10, 60, 0x61, 1, 0x61, 1}).size(), 5000U);
+}
+
+// A file of 100 ticks to a quarter note, which makes 200 a second until a tempo is set.
+Bytes midi_file(const std::vector<Bytes>& tracks) {
+    Bytes file =
+        joined({text_bytes("MThd"), {0, 0, 0, 6, 0, 1, 0, low_byte(std::ssize(tracks)), 0, 100}});
+    for (const Bytes& track : tracks) {
+        const int length = static_cast<int>(track.size());
+        file =
+            joined({file, text_bytes("MTrk"), {0, 0, high_byte(length), low_byte(length)}, track});
+    }
+    return file;
+}
+
+TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
+    using enum platform::MidiPlay;
+    const Bytes note = {0, 0x90, 60, 96}, end_later = {100, 0xFF, 0x2F, 0};
+    const Bytes whole = midi_file({joined({note, end_later})});
+    const auto notes = [&](int count, std::uint8_t delay) {
+        Bytes track = note;
+        while (--count > 0)
+            track.insert(track.end(), {delay, 60, 96});
+        return track;
+    };
+    const struct {
+        const char* what;
+        Bytes file;
+        platform::MidiPlay way;
+    } cases[] = {
+        {"ordinary", whole, looped},
+        {"every kind of event, and no end mark",
+         midi_file({{0, 0xFF, 1, 2, 'h', 'i', 0, 0xF0, 1, 0xF7, 0, 0xC0, 5, 0x81, 0, 6}}), looped},
+        {"long and busy", midi_file({notes(5000, 1)}), looped},
+        {"no time", midi_file({note}), once},
+        {"time before a remark only", midi_file({joined({note, {100, 0xFF, 1, 0}})}), once},
+        {"hurried by another track",
+         midi_file({joined({note, end_later}), {0, 0xFF, 0x51, 3, 0, 0, 1}}), once},
+        {"a flood when repeated", midi_file({joined({notes(3000, 0), end_later})}), once},
+        {"cut short", Bytes(whole.begin(), whole.end() - 1), once},
+        {"unknown event", midi_file({joined({{0, 0xF4}, note, end_later})}), once},
+        {"a flood", midi_file({notes(3000, 0), joined({notes(3000, 0), end_later})}), never},
+    };
+    for (const auto& song : cases)
+        EXPECT_EQ(platform::safe_way_to_play(song.file), song.way) << song.what;
 }
 
 TEST(Music, TellsFormatsApart) {

@@ -82,14 +82,17 @@ TEST_F(Playback, AnOldSongIsHeardAgainAndAgainUntilStopped) {
     EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
-TEST_F(Playback, EmptyAndDamagedSongsDoNotStallTheMixer) {
+TEST_F(Playback, EmptyDamagedAndFloodingSongsDoNotStallTheMixer) {
     write_text("empty.1", "CBMF");
     write_text("damaged.mid", "MThd and nothing that makes any sense");
+    // One note, and two jumps that keep setting each other's counter.
+    write_bytes("flood.1", joined({text_bytes("CBMF"), {0x51, 0x40, 0x10, 60, 0x61, 1, 0x61, 1}}));
     audioopen();
-    for (const char* song : {"empty.1", "damaged.mid"}) {
+    for (const char* song : {"empty.1", "damaged.mid", "flood.1"}) {
         songplay(song);
         ASSERT_TRUE(record_seconds(1)) << song;
     }
+    EXPECT_FALSE(something_was_heard());
 }
 
 TEST_F(Playback, WavAndOggEffectsAreHeardAndEnd) {

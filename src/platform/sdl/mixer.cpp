@@ -1,11 +1,12 @@
 #include "platform/mixer.h"
 
 #include "platform/file.h"
+#include "platform/midi.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <atomic>
+#include <vector>
 
 namespace platform {
 
@@ -19,6 +20,7 @@ constexpr int sample_rate = 22050;
 constexpr int speaker_count = 2;
 constexpr int buffer_samples = 4096;
 constexpr int for_ever = -1;
+constexpr std::int64_t max_midi_bytes = 8 << 20;
 
 static_assert(max_mixer_volume == MIX_MAX_VOLUME && mixer_channel_count <= MIX_CHANNELS);
 
@@ -36,25 +38,13 @@ void find_sound_font() {
     }
 }
 
-// Asked to loop a MIDI file that is damaged or takes no time, the synthesizer would go round for
-// ever with the mixer locked. So MIDI is played in runs of a few seamless passes, and another run
-// follows only one that took time.
-constexpr int passes_in_run = 16;
-constexpr int shortest_run_buffers = 4;
-std::atomic<int> buffers_in_run = 0;
-
-bool start_midi_run() {
-    buffers_in_run = 0;
-    return Mix_PlayMusic(song, passes_in_run) == 0;
-}
-
-void count_buffer(void* /*context*/, Uint8* /*samples*/, int /*length*/) {
-    ++buffers_in_run;
-}
-
-void on_midi_run_finished() {
-    if (buffers_in_run >= shortest_run_buffers)
-        start_midi_run();
+MidiPlay check_midi_file(File& file) {
+    const std::int64_t size = file.size();
+    if (size < 0 || size > max_midi_bytes)
+        return MidiPlay::never;
+    std::vector<std::uint8_t> bytes(size);
+    file.read(bytes);
+    return safe_way_to_play(bytes);
 }
 
 void free_song() {
@@ -77,7 +67,6 @@ bool mixer_open() {
         return false;
     }
     find_sound_font();
-    Mix_SetPostMix(count_buffer, nullptr);
     return true;
 }
 
@@ -92,18 +81,18 @@ void mixer_close() {
 
 bool music_play(const std::string& file) {
     free_song();
-    if (File(file, FileMode::read))
+    File opened(file, FileMode::read);
+    if (opened)
         song = Mix_LoadMUS(file.c_str());
     if (!song)
         return false;
-    if (Mix_GetMusicType(song) != MUS_MID)
-        return Mix_PlayMusic(song, for_ever) == 0;
-    Mix_HookMusicFinished(on_midi_run_finished);
-    return start_midi_run();
+    const MidiPlay way =
+        Mix_GetMusicType(song) == MUS_MID ? check_midi_file(opened) : MidiPlay::looped;
+    return way == MidiPlay::never ||
+           Mix_PlayMusic(song, way == MidiPlay::looped ? for_ever : 1) == 0;
 }
 
 void music_halt() {
-    Mix_HookMusicFinished(nullptr);
     Mix_HaltMusic();
 }
 
