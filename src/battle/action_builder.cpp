@@ -7,7 +7,6 @@
 #include "engine/random.h"
 #include "engine/text.h"
 #include "gamedata/game_paths.h"
-#include "gamedata/items.h"
 
 namespace {
 
@@ -28,14 +27,6 @@ void load_effect_sprites(BattleState& battle) {
     }
 }
 
-HandPoint weapon_handle_point(int item, int point) {
-    if (item < 0)
-        return {};
-    const ItemDef weapon = item_def(item);
-    const int at = item_word::handle_points + 2 * point;
-    return {weapon[at], weapon[at + 1]};
-}
-
 void load_weapon(BattleState& battle, int hero) {
     BattleSprite& weapon = battle.sprites[weapon_sprite];
     const int picture = hero_stats[hero].current[in_current::weapon_picture];
@@ -44,10 +35,6 @@ void load_weapon(BattleState& battle, int hero) {
     load_battle_pictures(
         weapon, weapon_sprite, picture, palette,
         concat("Could not load weapon sprite: ", game_base_path, ".pt5#", picture));
-
-    // An item stores its handle points in the opposite order to its pictures.
-    const int item = hero_equipment[hero][weapon_slot] - 1;
-    battle.action.weapon_handles = {weapon_handle_point(item, 1), weapon_handle_point(item, 0)};
 }
 
 void drop_vanished_targets(BattleState& battle) {

@@ -5,7 +5,6 @@
 #include "engine/random.h"
 #include "gamedata/general.h"
 #include "rules/damage.h"
-#include "rules/inventory.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,7 +16,7 @@ constexpr int damage_spread_percent = 20;
 constexpr double weak_factor = 2;
 constexpr double strong_factor = 0.12;
 constexpr double type_bonus_factor = 1.8;
-constexpr int item_cost_count = 3;
+constexpr int random_base_range = 999;
 
 // One attack on its way to one target, which may be the attacker itself.
 struct Blow {
@@ -116,7 +115,7 @@ int base_value(const Blow& blow) {
     case base_stat::lost_hp:
         return blow.own.maximum[stat_id::hp] - own[stat_id::hp];
     case base_stat::random:
-        return random_below(999);
+        return random_below(random_base_range);
     case base_stat::hundred:
         return 100;
     case base_stat::last_damage_dealt:
@@ -281,34 +280,4 @@ bool resolve_attack(BattleState& battle, int attacker, int target, const AttackD
     cure_statuses(blow);
     battle.combatants[attacker].hit_flag = true;
     return true;
-}
-
-bool attack_is_usable(const BattleState& battle, const AttackDef& attack, int user,
-                      SpellListType list_type, int spell_level) {
-    const auto& stats = battle.stats[user].current;
-    if (attack_has_more(attack, attack_more_bit::mutable_spell) &&
-        stats[stat_id::mute] < battle.stats[user].maximum[stat_id::mute])
-        return false;
-    if (stats[stat_id::mp] <
-        mp_cost_after_focus(attack[attack_word::mp_cost], stats[stat_id::focus]))
-        return false;
-    if (!is_hero_slot(user))
-        return true;
-    if (list_type == SpellListType::level_mp && level_mp[user][spell_level] < 1)
-        return false;
-
-    const std::vector<ItemCost> costs = item_costs_of(attack);
-    return std::all_of(costs.begin(), costs.end(), [](const ItemCost& cost) {
-        return count_item(cost.item_plus_one) >= cost.count;
-    });
-}
-
-std::vector<ItemCost> item_costs_of(const AttackDef& attack) {
-    std::vector<ItemCost> costs;
-    for (int i = 0; i < item_cost_count; ++i) {
-        const int at = attack_word::item_costs + 2 * i;
-        if (attack[at] > 0)
-            costs.push_back({attack[at], attack[at + 1]});
-    }
-    return costs;
 }

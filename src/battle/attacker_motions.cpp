@@ -1,6 +1,10 @@
 #include "battle/attacker_motions.h"
 
 #include "battle/action_commands.h"
+#include "engine/records.h"
+#include "gamedata/game_paths.h"
+#include "gamedata/items.h"
+#include "gamedata/lump_bytes.h"
 
 namespace {
 
@@ -42,11 +46,25 @@ void queue_landing(int attacker) {
     emit_waitmotion();
 }
 
-// The hero's two hand points go with the weapon's two pictures.
+HandPoint hero_hand_point(const BattleState& battle, int hero, int point) {
+    return battle.heroes[hero].definition.hand_points[point];
+}
+
+// Read from the lump itself, whatever the game's last item is said to be.
+HandPoint weapon_handle_point(int item, int point) {
+    ItemDef weapon{};
+    if (item >= 0)
+        wordsload(game_lump(".itm"), record_offset(item, bytes_per_word * weapon.size()), weapon);
+    const int at = item_word::handle_points + 2 * point;
+    return {weapon[at], weapon[at + 1]};
+}
+
+// The hand points go with the weapon's two pictures in their order, the handle points in reverse.
 void queue_weapon_in_hand(const BattleState& battle, int picture) {
     const int hero = battle.action.attacker;
-    const HandPoint hand = battle.heroes[hero].definition.hand_points[picture];
-    const HandPoint handle = battle.action.weapon_handles[picture];
+    const HandPoint hand = hero_hand_point(battle, hero, picture);
+    const HandPoint handle =
+        weapon_handle_point(hero_equipment[hero][weapon_slot] - 1, 1 - picture);
     emit_alignbox(weapon_sprite, hero, false, false, hand.x - handle.x, hand.y - handle.y);
     emit_pose(weapon_sprite, picture);
 }

@@ -124,7 +124,7 @@ void make_choices(BattleState& battle) {
 void draw_battle(BattleState& battle) {
     draw_battle_sprites(battle);
     draw_battle_hud(battle);
-    run_victory_screens(battle);
+    victory_display(battle);
     if (battle.debug_overlay)
         battle_debug_overlay(battle);
 }

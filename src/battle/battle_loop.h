@@ -3,8 +3,6 @@
 
 #include "battle/battle_state.h"
 
-constexpr int battle_backdrop_page = 2;
-
 // Takes a fresh record.
 void enter_battle(BattleState& battle, int formation);
 // One frame; false when the battle is over.

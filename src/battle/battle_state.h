@@ -68,6 +68,9 @@ struct BattleHero {
     bool turned = false;      // walking or running, so the feet move
 };
 
+// The battle's own copy of a definition, which stealing and spawning change.
+using BattleEnemyDef = EnemyDef;
+
 enum class ActionPhase { to_build, running };
 
 // The attack being played out; there is never more than one.
@@ -82,7 +85,6 @@ struct BattleAction {
     int target_count = 0;
     bool cost_due = false;
     std::bitset<1 + element_count> element_flags; // first "no element", then each of them
-    std::array<HandPoint, 2> weapon_handles{};    // by weapon_pose
 };
 
 enum class BattleMenuMode { commands, spells, items };
@@ -161,7 +163,7 @@ struct BattleTexts {
 struct BattleState {
     Formation formation{}; // an entry is emptied by its enemy's death and filled by spawning
     std::array<BattleHero, active_party_size> heroes;
-    std::array<EnemyDef, formation_entry_count> enemy_defs{};
+    std::array<BattleEnemyDef, formation_entry_count> enemy_defs{};
     std::array<Combatant, combatant_count> combatants;
     std::array<CombatantStats, combatant_count> stats{};
     std::array<BattleSprite, battle_sprite_count> sprites;

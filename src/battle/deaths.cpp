@@ -6,8 +6,10 @@
 #include "battle/targeting.h"
 #include "battle/targets.h"
 #include "battle/victory.h"
+#include "engine/sound_effects.h"
 #include "gamedata/general.h"
-#include "rules/sounds.h"
+
+#include <utility>
 
 namespace {
 
@@ -34,8 +36,12 @@ void strike_down(BattleState& battle, int slot) {
 }
 
 void leave_the_fight(BattleState& battle, int slot) {
-    battle.sprites[slot].visible = false;
-    battle.sprites[slot].mirrored = false;
+    BattleSprite& sprite = battle.sprites[slot];
+    sprite.visible = false;
+    sprite.mirrored = false;
+    if (is_hero_slot(slot) && sprite.dissolve == 0) // killed by its own attack, so not yet fallen
+        start_dying(battle, slot);
+
     battle.combatants[slot].queued_attack = 0;
     interrupt_turn(battle, slot);
     CombatantStats& stats = battle.stats[slot];
@@ -49,33 +55,42 @@ void remove_from_targets(BattleState& battle, int dead) {
         return;
     for (int slot = 0; slot < combatant_count; ++slot) {
         Combatant& combatant = battle.combatants[slot];
-        if (!combatant.revive_bits[dead])
-            std::erase(combatant.targets, dead);
+        if (combatant.revive_bits[dead] || std::erase(combatant.targets, dead) == 0)
+            continue;
         if (combatant.targets.empty() && combatant.queued_attack > 0 &&
-            slot != battle.action.attacker && slot != battle.menu.hero)
+            slot != battle.action.attacker)
             aim_automatically(battle, slot, attack_def(combatant.queued_attack - 1));
     }
     withdraw_target(battle.choice, dead);
 }
 
-void play_death_sound(const EnemyDef& enemy) {
+void play_death_sound(const BattleEnemyDef& enemy) {
     const int own = enemy[enemy_word::death_sound];
     const int sound_plus_one = own != 0 ? own : gen[gen_word::default_death_sound];
     if (sound_plus_one > 0)
-        play_menu_sound(sound_plus_one);
+        soundplay(sound_plus_one - 1, false);
 }
 
-// Gives how many enemies came in its place.
-int enemy_died(BattleState& battle, int slot) {
-    int& entry = battle.formation[formation_word::enemy(formation_entry_of(slot))];
-    if (entry == 0)
-        return 0;
-    leave_the_fight(battle, slot);
+int& formation_enemy(BattleState& battle, int slot) {
+    return battle.formation[formation_word::enemy(formation_entry_of(slot))];
+}
+
+// The entry is freed last, so that no enemy it calls comes into its own slot.
+int clear_away_enemy(BattleState& battle, int slot) {
     play_death_sound(enemy_in_slot(battle, slot));
     const int spawned = spawn_on_death(battle, slot);
-    if (entry > 0)
+    if (std::exchange(formation_enemy(battle, slot), 0) > 0)
         collect_rewards(battle.victory, enemy_in_slot(battle, slot));
-    entry = 0;
+    return spawned;
+}
+
+// Gives how many enemies came in its place. An enemy's death is settled once, a fallen hero's at
+// every check.
+int combatant_died(BattleState& battle, int slot) {
+    if (is_enemy_slot(slot) && formation_enemy(battle, slot) == 0)
+        return 0;
+    leave_the_fight(battle, slot);
+    const int spawned = is_enemy_slot(slot) ? clear_away_enemy(battle, slot) : 0;
     remove_from_targets(battle, slot);
     return spawned;
 }
@@ -85,7 +100,7 @@ void settle_enemy_deaths(BattleState& battle) {
     int dead = 0;
     for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
         if (hp_of(battle, slot) == 0)
-            dead += 1 - enemy_died(battle, slot);
+            dead += 1 - combatant_died(battle, slot);
         else if (hp_of(battle, slot) > 0 && combatant_has(battle, slot, enemy_bit::no_hero_target))
             ++dead;
     }
@@ -93,15 +108,10 @@ void settle_enemy_deaths(BattleState& battle) {
         battle.outcome = BattleOutcome::won;
 }
 
-// A fallen hero goes through this at every check.
 void settle_hero_deaths(BattleState& battle) {
     for (int slot = 0; slot < active_party_size; ++slot) {
-        if (hp_of(battle, slot) != 0)
-            continue;
-        if (battle.sprites[slot].dissolve == 0) // killed by the cost of its own attack
-            start_dying(battle, slot);
-        leave_the_fight(battle, slot);
-        remove_from_targets(battle, slot);
+        if (hp_of(battle, slot) == 0)
+            combatant_died(battle, slot);
     }
     if (all_heroes_down(battle))
         battle.outcome = BattleOutcome::lost;

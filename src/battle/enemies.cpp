@@ -13,7 +13,7 @@ constexpr std::array enemy_sizes{SpriteKind::small_enemy, SpriteKind::medium_ene
                                  SpriteKind::large_enemy};
 
 void place_enemy_sprite(BattleState& battle, int entry) {
-    const EnemyDef& enemy = battle.enemy_defs[entry];
+    const BattleEnemyDef& enemy = battle.enemy_defs[entry];
     const int slot = first_enemy_slot + entry;
     BattleSprite& sprite = battle.sprites[slot];
 
@@ -33,7 +33,7 @@ void place_enemy_sprite(BattleState& battle, int entry) {
 }
 
 void take_on_definition(BattleState& battle, int entry) {
-    const EnemyDef& enemy = battle.enemy_defs[entry];
+    const BattleEnemyDef& enemy = battle.enemy_defs[entry];
     const int slot = first_enemy_slot + entry;
     const int picture = enemy[enemy_word::picture];
     const int palette = enemy[enemy_word::palette];

@@ -3,8 +3,7 @@
 
 #include "battle/battle_state.h"
 
-// The battle's own copy of the definition, which stealing and spawning change.
-inline EnemyDef& enemy_in_slot(BattleState& battle, int slot) {
+inline BattleEnemyDef& enemy_in_slot(BattleState& battle, int slot) {
     return battle.enemy_defs[formation_entry_of(slot)];
 }
 

@@ -1,6 +1,6 @@
 #include "battle/enemy_choice.h"
 
-#include "battle/attack_resolution.h"
+#include "battle/attack_costs.h"
 #include "battle/enemies.h"
 #include "battle/targets.h"
 #include "engine/random.h"
@@ -15,19 +15,19 @@ constexpr int choice_tries = 100;
 
 enum class Mood { normal, desperate, alone };
 
-std::span<const int> attack_list(const EnemyDef& enemy, Mood mood) {
+std::span<const int> attack_list(const BattleEnemyDef& enemy, Mood mood) {
     const int start = enemy_word::attacks + enemy_attack_list_length * static_cast<int>(mood);
     return std::span(enemy).subspan(start, enemy_attack_list_length);
 }
 
-int count_enemy_attacks(const EnemyDef& enemy, Mood mood) {
+int count_enemy_attacks(const BattleEnemyDef& enemy, Mood mood) {
     const std::span<const int> list = attack_list(enemy, mood);
     return static_cast<int>(
         std::count_if(list.begin(), list.end(), [](int attack) { return attack > 0; }));
 }
 
 // A mood without attacks gives way to the next milder one.
-Mood mood_of(const EnemyDef& enemy, bool alone, bool weak) {
+Mood mood_of(const BattleEnemyDef& enemy, bool alone, bool weak) {
     if (alone && count_enemy_attacks(enemy, Mood::alone) > 0)
         return Mood::alone;
     if (weak && count_enemy_attacks(enemy, Mood::desperate) > 0)
@@ -53,7 +53,7 @@ bool try_attack(BattleState& battle, int slot, int attack_plus_one) {
 
 void choose_enemy_action(BattleState& battle) {
     const int slot = std::exchange(battle.enemy_chooser, no_slot);
-    const EnemyDef& enemy = enemy_in_slot(battle, slot);
+    const BattleEnemyDef& enemy = enemy_in_slot(battle, slot);
     const bool alone = count_targetable_enemies(battle) == 1;
     if (alone && enemy[enemy_word::spawn_when_alone] != 0)
         spawn_enemies(battle, slot, enemy[enemy_word::spawn_when_alone],

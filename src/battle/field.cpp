@@ -1,6 +1,5 @@
 #include "battle/field.h"
 
-#include "battle/battle_loop.h"
 #include "engine/font.h"
 #include "engine/pages.h"
 #include "engine/random.h"

@@ -3,6 +3,8 @@
 
 #include "battle/battle_state.h"
 
+constexpr int battle_backdrop_page = 2;
+
 // Pixels a tick of a beaten enemy that runs off.
 constexpr int run_off_speed = 10;
 

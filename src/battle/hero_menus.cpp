@@ -1,6 +1,6 @@
 #include "battle/hero_menus.h"
 
-#include "battle/attack_resolution.h"
+#include "battle/attack_costs.h"
 #include "engine/controls.h"
 #include "engine/keys.h"
 #include "engine/random.h"

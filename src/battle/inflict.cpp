@@ -1,15 +1,13 @@
 #include "battle/inflict.h"
 
+#include "battle/attack_costs.h"
 #include "battle/attack_resolution.h"
 #include "battle/deaths.h"
 #include "battle/enemies.h"
-#include "battle/harm.h"
 #include "battle/hero_menus.h"
 #include "battle/running_away.h"
 #include "battle/stealing.h"
 #include "battle/targets.h"
-#include "engine/text.h"
-#include "rules/inventory.h"
 #include "rules/tags.h"
 
 #include <cstdlib>
@@ -19,17 +17,26 @@ namespace {
 // When an attack's tag effect applies.
 enum class TagMoment { reached = 1, hit, missed, killed };
 
+// An attack has two, side by side from attack_word::tag_effects.
+struct TagEffect {
+    static constexpr int words = 3;
+
+    int tag; // negative: to clear
+    int when;
+    int condition;
+};
+
 // Unlike elsewhere, tags 0 and 1 are not special here.
-void apply_attack_tag(int when, TagMoment now, int tag, int condition) {
-    if (when != static_cast<int>(now))
+void apply_attack_tag(const TagEffect& effect, TagMoment now) {
+    if (effect.when != static_cast<int>(now))
         return;
-    if (condition == 0 || tag_is_set(std::abs(condition)) == (condition > 0))
-        set_tag(std::abs(tag), tag >= 0);
+    if (effect.condition == 0 || tag_is_set(std::abs(effect.condition)) == (effect.condition > 0))
+        set_tag(std::abs(effect.tag), effect.tag >= 0);
 }
 
 void apply_attack_tags(const AttackDef& attack, TagMoment now) {
-    for (const int at : {attack_word::tag_effects, attack_word::tag_effects + 3})
-        apply_attack_tag(attack[at + 1], now, attack[at], attack[at + 2]);
+    for (const int at : {attack_word::tag_effects, attack_word::tag_effects + TagEffect::words})
+        apply_attack_tag({attack[at], attack[at + 1], attack[at + 2]}, now);
 }
 
 void cancel_queued_attack(Combatant& target) {
@@ -38,7 +45,7 @@ void cancel_queued_attack(Combatant& target) {
         target.queued_attack = 0;
 }
 
-void erase_rewards(EnemyDef& enemy) {
+void erase_rewards(BattleEnemyDef& enemy) {
     for (const int word : {enemy_word::gold, enemy_word::experience, enemy_word::item_chance,
                            enemy_word::rare_item_chance})
         enemy[word] = 0;
@@ -67,43 +74,6 @@ void fall_or_stand(BattleState& battle, int target) {
     }
 }
 
-void pay_attack_costs(BattleState& battle) {
-    const AttackDef& attack = battle.action.attack;
-    const int attacker = battle.action.attacker;
-    auto& stats = battle.stats[attacker].current;
-
-    if (const int cost = attack[attack_word::mp_cost]; cost > 0) {
-        const int paid = mp_cost_after_focus(cost, stats[stat_id::focus]);
-        stats[stat_id::mp] = maxvalue(stats[stat_id::mp] - paid, 0);
-    }
-    if (const int cost = attack[attack_word::hp_cost]; cost > 0) {
-        stats[stat_id::hp] = maxvalue(stats[stat_id::hp] - cost, 0);
-        show_harm_text(battle, attacker, concat(cost));
-    }
-    // Money and items are the party's, whoever attacks.
-    if (const int cost = attack[attack_word::money_cost]; cost != 0) {
-        add_gold(-cost);
-        show_harm_text(battle, attacker, concat(cost, cost < 0 ? "$+" : "$"));
-    }
-    for (const ItemCost& cost : item_costs_of(attack)) {
-        if (cost.count > 0)
-            remove_items(cost.item_plus_one, cost.count);
-        else if (cost.count < 0)
-            add_inventory_items(cost.item_plus_one, -cost.count);
-    }
-}
-
-// The level-MP point or the item that a hero's menu choice stands for.
-void pay_for_menu_choice(BattleState& battle) {
-    Combatant& attacker = battle.combatants[battle.action.attacker];
-    if (attacker.level_mp_charge > 0)
-        --level_mp[battle.action.attacker][attacker.level_mp_charge - 1];
-    if (attacker.battle_item_slot != no_slot && consume_item_in_slot(attacker.battle_item_slot))
-        battle.menu.usable_items[attacker.battle_item_slot] = false;
-    attacker.level_mp_charge = 0;
-    attacker.battle_item_slot = no_slot;
-}
-
 } // namespace
 
 void inflict(BattleState& battle, int target) {
@@ -119,10 +89,7 @@ void inflict(BattleState& battle, int target) {
         !attack_has_more(action.attack, attack_more_bit::triggers_no_spawn))
         spawn_on_element_hit(battle, target);
 
-    if (action.cost_due)
-        pay_attack_costs(battle);
-    action.cost_due = false;
-    pay_for_menu_choice(battle);
+    pay_for_action(battle);
 
     // This action's remaining hits keep their targets; the new ones are for a chained attack.
     if (all_heroes_down(battle))

@@ -11,7 +11,7 @@ namespace {
 constexpr int steal_caption_ticks = 40;
 
 // Gives item + 1, already in the inventory, or 0.
-int steal_roll(const EnemyDef& enemy) {
+int steal_roll(const BattleEnemyDef& enemy) {
     const std::optional<int> item =
         roll_for_item(enemy[enemy_word::steal_item], enemy[enemy_word::steal_chance],
                       enemy[enemy_word::steal_rare_item], enemy[enemy_word::steal_rare_chance]);
@@ -40,7 +40,7 @@ bool steal_command(BattleState& battle, int attacker, int target, const AttackDe
         !attack_has(attack, attack_bit::steals))
         return false;
 
-    EnemyDef& enemy = enemy_in_slot(battle, target);
+    BattleEnemyDef& enemy = enemy_in_slot(battle, target);
     int& limit = enemy[enemy_word::steal_limit];
     if (limit < 0) {
         announce(globaltext(text_id::has_nothing));

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int widening_chance = 33; // that an automatic one_or_all takes all
 constexpr int random_pick_tries = 1000;
+constexpr int too_far_to_be_nearest = 200'000; // a squared distance
+constexpr int whole_share = 10'000;
 
 bool in_target_class(const BattleState& battle, int attacker, int aimed_at, int slot) {
     const Combatant& user = battle.combatants[attacker];
@@ -83,18 +85,18 @@ int pick_by_stat(const BattleState& battle, const SlotSet& candidates, const Att
         return no_slot;
 
     const auto value = [&](int slot) { return battle.stats[slot].current[stat]; };
-    const auto share = [&](int slot) { // in ten-thousandths
+    const auto share = [&](int slot) {
         const int maximum = battle.stats[slot].maximum[stat];
         return maximum == 0 ? std::numeric_limits<int>::min()
-                            : round_down(10000.0L * value(slot) / maximum);
+                            : round_down(1.0L * whole_share * value(slot) / maximum);
     };
     switch (attack[attack_word::target_preference]) {
     case target_preference::weakest:
-        return lowest_below(candidates, 32767, value);
+        return lowest_below(candidates, INT16_MAX, value);
     case target_preference::strongest:
         return highest_above(candidates, -1, value);
     case target_preference::lowest_percentage:
-        return lowest_below(candidates, 10001, share);
+        return lowest_below(candidates, whole_share + 1, share);
     default:
         return highest_above(candidates, -1, share);
     }
@@ -114,7 +116,7 @@ int preferred_target(const BattleState& battle, const SlotSet& candidates, int a
                    ? lowest_slot(candidates, first_enemy_slot)
                    : no_slot;
     case target_preference::nearest:
-        return lowest_below(candidates, 200000, distance);
+        return lowest_below(candidates, too_far_to_be_nearest, distance);
     case target_preference::farthest:
         return highest_above(candidates, -1, distance);
     case target_preference::random:

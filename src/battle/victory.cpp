@@ -159,7 +159,7 @@ void show_items(BattleVictory& victory) {
 
 } // namespace
 
-void collect_rewards(BattleVictory& victory, const EnemyDef& enemy) {
+void collect_rewards(BattleVictory& victory, const BattleEnemyDef& enemy) {
     victory.gold_total =
         minvalue(victory.gold_total + enemy[enemy_word::gold], max_gold_after_victory);
     victory.exp_total = minvalue(victory.exp_total + enemy[enemy_word::experience], max_battle_exp);
@@ -176,7 +176,7 @@ void begin_victory_when_due(BattleState& battle) {
         begin_victory(battle);
 }
 
-void run_victory_screens(BattleState& battle) {
+void victory_display(BattleState& battle) {
     if (battle.victory.box)
         draw_victory_box();
     switch (battle.victory.state) {

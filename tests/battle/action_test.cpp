@@ -263,7 +263,9 @@ TEST_F(Action, WaitingAttacksAreAimedAnewOrCancelled) {
 
     act(0, jolt, {4});
     EXPECT_THAT(waiting.targets, ElementsAre(5));
+    waiting.targets.clear(); // an attack that found no target has lost none, and gets no new one
     act(5, jolt, {1});
+    EXPECT_THAT(waiting.targets, IsEmpty());
     EXPECT_EQ(waiting.queued_attack, steady + 1);
     waiting.queued_attack = jolt + 1;
     act(5, jolt, {1});
@@ -305,11 +307,14 @@ TEST_F(Action, MinionsFallWithTheirBossAndOnlookersNeedNot) {
     game.enemies[1] = make_enemy("Minion", {{enemy_word::gold, 3}}, {enemy_bit::dies_without_boss});
     game.enemies[2] = make_enemy("Tree", {{enemy_word::gold, 50}}, {enemy_bit::no_hero_target});
     game.formations[0] = make_formation({0, 1, 1, 2});
+    game.sounds[0];
+    game.general[gen_word::default_death_sound] = 1;
     const int banish = add_attack({}, {bit::erases_rewards});
     enter_still_battle();
     act(0, banish, {4});
     EXPECT_EQ(battle->outcome, BattleOutcome::won);
     EXPECT_EQ(battle->victory.gold_total, 6);
+    EXPECT_EQ(platform::scripted::speaker.sounds_played.size(), 1u); // not begun anew for each
 }
 
 TEST_F(Action, AnEnemyChoosesByItsPlight) {

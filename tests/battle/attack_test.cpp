@@ -1,4 +1,5 @@
 // The arithmetic of one attack, and whom attacks are aimed at.
+#include "battle/attack_costs.h"
 #include "battle/attack_resolution.h"
 #include "battle/targets.h"
 #include "battle/utilities.h"
