@@ -3,7 +3,6 @@
 #include "gamedata/general.h"
 #include "gamedata/map_states.h"
 #include "gamedata/maps.h"
-#include "rules/tags.h"
 #include "rules/walkabouts.h"
 #include "world/map_entry.h"
 #include "world/movement.h"
@@ -60,12 +59,10 @@ int unanimated_tile(int tile) {
     return map_tileset->programs[pattern][tile_anim_word::start_tile] + place;
 }
 
-// NPCs that have just been loaded have no pictures yet, and know nothing of the tags.
-void refresh_loaded_npcs(int parts) {
+// NPC definitions that have just been loaded have no pictures yet.
+void fetch_npc_pictures(int parts) {
     if ((parts & map_part::npc_definitions) != 0)
         load_npc_sprites();
-    if ((parts & (map_part::npc_definitions | map_part::npc_instances)) != 0)
-        refresh_npc_visibility();
 }
 
 void store_map_state(int parts, StateSlot slot) {
@@ -75,17 +72,18 @@ void store_map_state(int parts, StateSlot slot) {
         savemapstate(slot, parts, script_map_state);
 }
 
+// NPCs come back shown or hidden as they were stored, whatever the tags say by now.
 void restore_map_state(int parts, StateSlot slot) {
     if (slot == own_state)
         loadmapstate(current_map, parts, own_map_state);
     else
         loadmapstate(slot, parts, script_map_state, true);
-    refresh_loaded_npcs(parts);
+    fetch_npc_pictures(parts);
 }
 
 void reload_map_parts(int parts) {
     load_map_parts(current_map, parts);
-    refresh_loaded_npcs(parts);
+    fetch_npc_pictures(parts);
 }
 
 } // namespace

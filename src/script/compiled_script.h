@@ -42,5 +42,5 @@ struct CompiledScript {
 // Nothing after a script error. A header that points outside the file also ends all scripts.
 std::optional<CompiledScript> read_compiled_script(const std::string& path, int id);
 
-// Works out the shapes and expressions from the code and the local count.
+// Works out the shapes and expressions from the code.
 void survey_statements(CompiledScript& script);

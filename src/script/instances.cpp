@@ -69,7 +69,7 @@ void set_script_arg(int index, int value) {
     if (nowscript < 0)
         return;
     const ScriptInstance& instance = current_instance();
-    if (is_index(index, instance.local_count) &&
+    if (is_index(index, max_locals) &&
         (index < instance.argument_count || instance.argument_count == unknown_argument_count))
         script_heap[instance.heap_base + index] = value;
 }

@@ -50,7 +50,11 @@ constexpr int max_script_instances = 128;
 constexpr int script_heap_size = 2048;
 
 inline std::array<ScriptInstance, max_script_instances> script_instances;
-inline std::array<int, script_heap_size> script_heap{};
+
+// A script may use more locals than its header counts: they are only not cleared, nor kept from
+// the scripts above. The heap's second half gives even the topmost instance room for that.
+constexpr int max_locals = script_heap_size;
+inline std::array<int, script_heap_size + max_locals> script_heap{};
 
 // The topmost instance; -1 when no script runs.
 inline int nowscript = -1;

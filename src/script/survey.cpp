@@ -37,7 +37,7 @@ Shape leaf_shape(const CompiledScript& script, int at) {
     const int value = script.code[at + statement_word::value];
     if (kind == StatementKind::global && !is_index(value, script_global_count))
         return Shape::general;
-    if (kind == StatementKind::local && !is_index(value, script.local_count))
+    if (kind == StatementKind::local && !is_index(value, max_locals))
         return Shape::general;
     return Shape::immediate;
 }
@@ -81,10 +81,10 @@ void visit(Survey& survey, int at) {
     }
 }
 
-// Assigning to a local that does not exist ends all scripts, so the variable has to be known.
+// Assigning to a local outside the heap ends all scripts, so the variable has to be known.
 bool names_safe_variable(const CompiledScript& script, int at) {
     return kind_at(script.code, at) == StatementKind::number &&
-           script.code[at + statement_word::value] > local_variable_id(script.local_count);
+           script.code[at + statement_word::value] > local_variable_id(max_locals);
 }
 
 // Given that all its arguments are immediate.

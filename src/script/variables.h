@@ -15,15 +15,14 @@ constexpr int local_of_variable(int id) {
 
 enum class VariableAccess { read, write };
 
-// Script errors. One for a local that the script does not have also ends all scripts.
+// Script errors. One for a local outside the heap also ends all scripts.
 void report_bad_local(int local);
 void report_bad_variable(int id, VariableAccess access);
 
 // Null, after a report, when there is no such variable.
 inline int* find_variable(int id, VariableAccess access) {
-    const ScriptInstance& instance = current_instance();
-    if (is_index(local_of_variable(id), instance.local_count))
-        return &script_heap[instance.heap_base + local_of_variable(id)];
+    if (is_index(local_of_variable(id), max_locals))
+        return &script_heap[current_instance().heap_base + local_of_variable(id)];
     if (is_index(id, access == VariableAccess::read ? script_global_count : last_low_global + 1))
         return &script_globals[id];
     report_bad_variable(id, access);

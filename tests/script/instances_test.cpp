@@ -157,7 +157,7 @@ TEST_F(Instances, TheirNumberAndTheirLocalsAreBounded) {
     EXPECT_THAT(notes, ElementsAre(3));
 }
 
-TEST_F(Instances, AScriptOfUnknownArgumentsTakesAsManyAsItHasLocals) {
+TEST_F(Instances, AScriptOfUnknownArgumentsTakesAll) {
     const Node body = do_({note(local(0)), note(local(1)), set(local(1), 9)});
     add_script(1, {.root = body, .header_bytes = 4});
     add_script(2, {.root = body, .arguments = 1});
@@ -166,6 +166,17 @@ TEST_F(Instances, AScriptOfUnknownArgumentsTakesAsManyAsItHasLocals) {
         step_statements();
     }
     EXPECT_THAT(notes, ElementsAre(5, 6, 5, 0));
+}
+
+TEST_F(Instances, AHeaderMayUnderstateTheLocals) {
+    add_script(1, {.root = do_({set(local(0), 1), call(2, 5, 6), note(local(0))}), .locals = 2048});
+    const Node last = local(2047);
+    Bytes file =
+        compile({.root = do_({set(last, local(0) + local(1)), note(last)}), .arguments = 2});
+    file[2] = file[3] = 0; // the local count
+    write_bytes("2.kvz", file);
+    EXPECT_THAT(play(1), IsEmpty());
+    EXPECT_THAT(notes, ElementsAre(11, 1));
 }
 
 class Timers : public ScriptTest {
