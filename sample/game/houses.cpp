@@ -25,9 +25,11 @@ void paint_room(int number, const std::string& name, std::vector<std::string> pl
     finish(scene, number, name, song::village).general[gmap_word::name_frames] = 0;
 }
 
-// A script opens the shop, so that the greeting is off the screen by then.
+// A script opens the shop, so that the greeting is off the screen by then. A shop with one
+// service passes on the key that closed it, so the player is held for one more frame.
 Node trade(const std::string& greeting, const Shop& shop) {
-    return do_({narrate(greeting), command(Command::open_shop, game.shops.add(shop))});
+    return do_({narrate(greeting), command(Command::open_shop, game.shops.add(shop)),
+                command(Command::suspend_player), pause_for(1), command(Command::resume_player)});
 }
 
 // The keeper stands behind the counter and is spoken to across it.

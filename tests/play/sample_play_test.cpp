@@ -54,6 +54,13 @@ void hire_sorrel(Guide& guide) {
     guide.go_to(spot::inn_door);
     guide.use(spot::sorrel);
     guide.dismiss_box();
+    ASSERT_TRUE(guide.until_shown("20 shells"));
+    guide.tap(key::escape);
+    guide.read_on();
+    EXPECT_FALSE(guide.shows("Journal")) << "the key that closed the shop opened the menu";
+
+    guide.use(spot::sorrel);
+    guide.dismiss_box();
     guide.choose("Sorrel");
     guide.read_on();
     EXPECT_EQ(hero_names[1], "Sorrel");
