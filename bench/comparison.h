@@ -1,5 +1,6 @@
-// A comparison measures some of our code and a yardstick in the same run, and holds the ratio of
-// the two against a bar. Each lives in a file of its own, which ends with a call of add_comparison.
+// A comparison measures some of our code and a yardstick in the same run, and holds the ratio or
+// the difference of the two against a bar. Each lives in a file of its own, which ends with a call
+// of add_comparison.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,10 +17,17 @@ struct Comparison {
     std::string description;
     void (*ours)(benchmark::State&);
     void (*yardstick)(benchmark::State&);
-    double bar;          // the highest ratio that passes
+    double bar;           // the highest result that passes
     int repetitions = 21; // the lowest result counts
-    int iterations = 0;  // in a repetition; 0 for as many as fill a short time
+    int iterations = 0;   // in a repetition; 0 for as many as fill a short time
+    bool by_difference = false;
 };
+
+// For a routine whose result is one figure that it has worked out by itself.
+inline void report_amount(benchmark::State& state, double amount) {
+    for ([[maybe_unused]] const auto iteration : state)
+        state.counters[amount_counter] = amount;
+}
 
 // Gives true, so that it can initialise a constant.
 bool add_comparison(const Comparison& comparison);

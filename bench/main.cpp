@@ -1,4 +1,4 @@
-// Runs the comparisons and prints each ratio beside its bar. Fails when a bar is missed.
+// Runs the comparisons and prints each result beside its bar. Fails when a bar is missed.
 #include "bench/comparison.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ public:
 
     // True when all is well.
     bool print_table() {
-        std::printf("%-10s %12s %12s %7s %6s\n", "", "ours", "yardstick", "ratio", "bar");
+        std::printf("%-10s %12s %12s %7s %6s\n", "", "ours", "yardstick", "result", "bar");
         bool passed = errors_.empty();
         for (const Comparison& comparison : comparisons())
             passed &= print_row(comparison);
@@ -58,10 +58,12 @@ private:
         const std::vector<double>& yardstick = amounts_[comparison.name + "/yardstick"];
         if (ours.empty() || yardstick.empty())
             return true; // filtered out, or among the errors
-        const double ratio = least(ours) / least(yardstick);
-        const bool passed = ratio <= comparison.bar;
-        std::printf("%-10s %12.3f %12.3f %7.2f %6.2f  %-6s  %s\n", comparison.name.c_str(),
-                    least(ours), least(yardstick), ratio, comparison.bar,
+        const double result = comparison.by_difference ? least(ours) - least(yardstick)
+                                                       : least(ours) / least(yardstick);
+        const bool passed = result <= comparison.bar;
+        std::printf(comparison.by_difference ? "%-10s %12.3f %12.3f %+7.2f %+6.2f  %-6s  %s\n"
+                                             : "%-10s %12.3f %12.3f %6.2fx %5.2fx  %-6s  %s\n",
+                    comparison.name.c_str(), least(ours), least(yardstick), result, comparison.bar,
                     passed ? "ok" : "MISSED", comparison.description.c_str());
         return passed;
     }

@@ -51,8 +51,12 @@ TileAnimProgram frame_cycle() {
     return program;
 }
 
+std::string key_of(const Image& tile) {
+    return {tile.pixels.begin(), tile.pixels.end()};
+}
+
 void cut_into_tiles(Scene& scene, const std::string& name) {
-    std::map<Bytes, int> numbers{{Image(tile_size, tile_size).pixels, 0}};
+    std::map<std::string, int> numbers{{key_of(Image(tile_size, tile_size)), 0}};
     for (int on_layer = 0; on_layer < tile_layer_count; ++on_layer) {
         for_each_marked(scene, everywhere, [&](int x, int y) {
             int& cell = scene.map.at(x, y).tiles[on_layer];
@@ -60,7 +64,7 @@ void cut_into_tiles(Scene& scene, const std::string& name) {
                 return;
             const Image tile =
                 part_of(scene.layers[on_layer], x * tile_size, y * tile_size, tile_size, tile_size);
-            const auto [found, is_new] = numbers.emplace(tile.pixels, numbers.size());
+            const auto [found, is_new] = numbers.emplace(key_of(tile), numbers.size());
             cell = found->second;
             if (is_new)
                 scene.tileset.set_tile(cell, tile);

@@ -3,7 +3,7 @@
 #include "engine/music.h"
 #include "engine/sound_effects.h"
 #include "engine/temp_folder.h"
-#include "platform/clock.h"
+#include "support/background.h"
 #include "support/files.h"
 
 #include <gmock/gmock.h>
@@ -12,13 +12,6 @@
 #include <cstdlib>
 
 namespace {
-
-template <typename Condition>
-bool eventually(Condition holds) {
-    for (int tries = 0; tries < 3000 && !holds(); ++tries)
-        platform::sleep_ms(10);
-    return holds();
-}
 
 constexpr int samples_per_second = 2 * 22050;
 

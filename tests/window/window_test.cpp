@@ -3,86 +3,26 @@
 
 #include "builder/game.h"
 #include "gamedata/palettes.h"
-#include "platform/process.h"
+#include "support/background.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 using namespace builder;
-using namespace std::chrono_literals;
 
 namespace {
-
-// Waits for something that another process does, however busy the machine is.
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
-
-// A shell command in the background, which does not outlive the test.
-class Background {
-public:
-    explicit Background(const std::string& command) : pid_(fork()) {
-        if (pid_ != 0)
-            return;
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-        _exit(127);
-    }
-
-    ~Background() {
-        terminate();
-        exit_code();
-    }
-
-    void terminate() const {
-        if (running_)
-            kill(pid_, SIGTERM);
-    }
-
-    // -1 when it does not end, or not by itself.
-    int exit_code() {
-        eventually([this] {
-            running_ = running_ && waitpid(pid_, &status_, WNOHANG) == 0;
-            return !running_;
-        });
-        return !running_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-    }
-
-private:
-    pid_t pid_;
-    bool running_ = true;
-    int status_ = 0;
-};
 
 std::string player_command(const std::string& arguments) {
     return concat("'", VELDRAKE_PROGRAM, "' ", arguments);
 }
 
-// The screen is just as large as the window, at zoom 2.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(eventually([] { return read_text("display").ends_with('\n'); }));
-        setenv("DISPLAY", concat(":", text_to_int(read_text("display"))).c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("SDL_RENDER_DRIVER", "software", 1); // the sanitizers object to graphics drivers
-        setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+        ASSERT_TRUE(screen_.ready);
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", "sound.raw", 1);
         std::filesystem::create_directory("temp");
@@ -94,7 +34,7 @@ protected:
         Palette palette;
         builtinmasterpalette(palette);
         return eventually([&] {
-            platform::run_program("/bin/sh", {"-c", "import -window root -depth 8 screen.rgb"});
+            Background("import -window root -depth 8 screen.rgb").exit_code();
             const Bytes screen = read_bytes("screen.rgb");
             const std::size_t at = 3 * (2 * y * 640 + 2 * x);
             return at < screen.size() &&
@@ -103,10 +43,10 @@ protected:
     }
 
     static void xdotool(const std::string& arguments) {
-        ASSERT_TRUE(platform::run_program("/bin/sh", {"-c", "xdotool " + arguments}));
+        ASSERT_EQ(Background("xdotool " + arguments).exit_code(), 0);
     }
 
-    Background server_{"Xvfb -displayfd 1 -screen 0 640x400x24 -nolisten tcp -noreset >display"};
+    VirtualScreen screen_;
 };
 
 bool sound_was_heard() {
