@@ -2,6 +2,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/display.h"
+#include "engine/numbers.h"
 #include "platform/clock.h"
 
 #include <cmath>
@@ -18,6 +19,10 @@ std::int64_t timer_microseconds() {
     return std::llround(platform::timer_seconds() * 1e6);
 }
 
+int milliseconds_left() {
+    return round_down((wait_deadline - timer_microseconds() + 999) / 1000.0L);
+}
+
 } // namespace
 
 void setwait(int milliseconds) {
@@ -26,8 +31,8 @@ void setwait(int milliseconds) {
 }
 
 void dowait() {
-    while (timer_microseconds() < wait_deadline)
-        sleepresponsive(wait_slice_ms);
+    for (int left = milliseconds_left(); left > 0; left = milliseconds_left())
+        sleepresponsive(minvalue(left, wait_slice_ms));
     if (!wait_pending)
         debuglogwrite("dowait called without setwait");
     wait_pending = false;
