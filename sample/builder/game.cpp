@@ -9,7 +9,6 @@
 namespace builder {
 namespace {
 
-
 void add_plain_looks(Game& game) {
     game.font = builtin_font;
     builtinmasterpalette(game.master_palettes[0].colours);

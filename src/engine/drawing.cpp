@@ -46,7 +46,8 @@ Point carried(int x, int y) {
 Box clipped(Box box) {
     const auto left = std::max<Coordinate>({box.x, clip_rect.left, 0});
     const auto top = std::max<Coordinate>({box.y, clip_rect.top, 0});
-    const auto right = std::min<Coordinate>({box.x + box.width - 1, clip_rect.right, page_width - 1});
+    const auto right =
+        std::min<Coordinate>({box.x + box.width - 1, clip_rect.right, page_width - 1});
     const auto bottom =
         std::min<Coordinate>({box.y + box.height - 1, clip_rect.bottom, page_height - 1});
     if (left > right || top > bottom)

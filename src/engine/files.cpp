@@ -41,7 +41,8 @@ bool write_patched_copy(const std::string& path, const std::string& copy, OldByt
     return draft.sync();
 }
 
-bool swap_in_patched_copy(const std::string& path, OldBytes old_bytes, const std::vector<FilePatch>& patches) {
+bool swap_in_patched_copy(const std::string& path, OldBytes old_bytes,
+                          const std::vector<FilePatch>& patches) {
     const std::string target = platform::real_path(path);
     const std::string copy = target + ".saving";
     platform::remove_file(copy); // a kill may have left one

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 // What follows the marker, a word each. Only the length, in bytes, means anything.
 struct BsaveHeader {
     int segment = 0x9999;

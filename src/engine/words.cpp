@@ -57,8 +57,8 @@ int arraygetbyte(std::span<const int> words, int offset) {
 void arraysetbyte(std::span<int> words, int offset, int value) {
     const std::uint8_t byte = low_byte(value);
     if (byte != value) {
-        debuglogwrite(concat("Warning: ", value,
-                             " is not an 8-bit number. Discarding bits: ", value ^ 0xFF));
+        debuglogwrite(
+            concat("Warning: ", value, " is not an 8-bit number. Discarding bits: ", value ^ 0xFF));
     }
     if (!holds_byte(words, offset))
         return;

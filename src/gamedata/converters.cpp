@@ -32,8 +32,8 @@ std::string as_argument(const std::string& path) {
 
 std::string helperprogrampath(const std::string& name) {
     for (const char* folder : {"support/", ""})
-            if (const auto path = concat(programfolder(), folder, name); fileexists(path))
-                return path;
+        if (const auto path = concat(programfolder(), folder, name); fileexists(path))
+            return path;
     return {};
 }
 

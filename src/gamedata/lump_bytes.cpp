@@ -1,7 +1,7 @@
 #include "gamedata/lump_bytes.h"
 
-#include "engine/words.h"
 #include "engine/records.h"
+#include "engine/words.h"
 #include "gamedata/game_paths.h"
 
 Bytes read_bytes(const std::string& file, std::int64_t offset, int count) {

@@ -22,7 +22,8 @@ std::string mapstatestem(int number, std::string_view prefix);
 
 void savemapstate(int number, int parts, std::string_view prefix);
 // A part without a usable file comes from the game's own map, or with `no_fallback` is left as it
-// is. A script's slot is taken to be of the current map. General data are applied (apply_map_general) wherever they come from.
+// is. A script's slot is taken to be of the current map. General data are applied
+// (apply_map_general) wherever they come from.
 void loadmapstate(int number, int parts, std::string_view prefix, bool no_fallback = false);
 
 void deletemapstate(int map, int parts);

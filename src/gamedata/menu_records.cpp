@@ -21,10 +21,10 @@ constexpr int caption_length = 38;
 constexpr int free_record = 0; // as an owner
 constexpr int unsorted_key = 32767;
 
-constexpr std::array menu_flags{
-    &MenuFlags::dithered,        &MenuFlags::no_scrollbar,    &MenuFlags::allows_gameplay,
-    &MenuFlags::suspends_player, &MenuFlags::no_box,          &MenuFlags::no_cancel,
-    &MenuFlags::no_controls,     &MenuFlags::blocks_main_menu};
+constexpr std::array menu_flags{&MenuFlags::dithered,        &MenuFlags::no_scrollbar,
+                                &MenuFlags::allows_gameplay, &MenuFlags::suspends_player,
+                                &MenuFlags::no_box,          &MenuFlags::no_cancel,
+                                &MenuFlags::no_controls,     &MenuFlags::blocks_main_menu};
 constexpr std::array item_flags{&MenuItem::hide_when_disabled, &MenuItem::close_when_chosen};
 
 template <typename Record, std::size_t count>
@@ -181,7 +181,7 @@ bool savemenu(Menu& menu, int id) {
     MenuWords words{};
     transfer_menu({words, Transfer::write}, menu);
     return wordsstore(menus_file(), record_offset(id, binsizestored(Binsize::menus)), words) &&
-    savemenuitems(menu.items, id);
+           savemenuitems(menu.items, id);
 }
 
 int packmenuflags(const Menu& menu) {

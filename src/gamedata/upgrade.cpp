@@ -92,9 +92,8 @@ bool add_attack_extensions() {
     upgradenote("Re-init recycled enemy data...");
     const int record_bytes = binsizecurrent(Binsize::attack_extension);
     const int attack_count = maxvalue(gen[gen_word::last_attack] + 1, 0);
-    return clear_record_words(game_lump(".dt1"), enemy_record_bytes,
-                              gen[gen_word::last_enemy], enemy_word::steal_limit,
-                              enemy_word::picture - 1) &&
+    return clear_record_words(game_lump(".dt1"), enemy_record_bytes, gen[gen_word::last_enemy],
+                              enemy_word::steal_limit, enemy_word::picture - 1) &&
            binsizewrite(Binsize::attack_extension, record_bytes) &&
            update_lump(file, Bytes(attack_count * record_bytes));
 }
@@ -228,9 +227,9 @@ bool convert_passcode() {
 }
 
 bool run_upgrade_steps(Font& font) {
-    constexpr std::array steps{add_archinym,          add_vehicles,   record_every_size,
-                               add_attack_extensions, add_song_names, add_master_palettes,
-                               enlarge_records,       add_main_menu,  add_ui_colours,
+    constexpr std::array steps{add_archinym,          add_vehicles,        record_every_size,
+                               add_attack_extensions, add_song_names,      add_master_palettes,
+                               enlarge_records,       add_main_menu,       add_ui_colours,
                                convert_passcode,      apply_one_time_fixes};
     return upgrade_format_version(font) && std::all_of(steps.begin(), steps.end(), [](auto step) {
                return step() && save_general_data();

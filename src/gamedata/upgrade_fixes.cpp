@@ -63,9 +63,8 @@ bool reset_default_fade() {
 }
 
 bool reset_enemy_fades() {
-    return clear_record_words(game_lump(".dt1"), enemy_record_bytes,
-                              gen[gen_word::last_enemy], enemy_word::dissolve_style,
-                              enemy_word::dissolve_time);
+    return clear_record_words(game_lump(".dt1"), enemy_record_bytes, gen[gen_word::last_enemy],
+                              enemy_word::dissolve_style, enemy_word::dissolve_time);
 }
 
 bool keep_old_pushing() {

@@ -162,10 +162,16 @@ Next list_input(ItemScreen& screen) {
     }
     if (control_pressed(control::use)) {
         switch (screen.grid.cursor) {
-        case command::done: return Next::leave;
-        case command::autosort: autosort(screen); break;
-        case command::trash: throw_away_picked(screen); break;
-        default: return choose_slot(screen, screen.grid.cursor);
+        case command::done:
+            return Next::leave;
+        case command::autosort:
+            autosort(screen);
+            break;
+        case command::trash:
+            throw_away_picked(screen);
+            break;
+        default:
+            return choose_slot(screen, screen.grid.cursor);
         }
     }
     if (grid_input(screen.grid))
@@ -193,8 +199,8 @@ bool apply_item(const ItemDef& item, HeroTarget& target) {
         announce_learned_spell(target.slot, spell - 1);
 
     const int attack = attack_of(item);
-    const bool cast =
-        attack != no_attack && use_attack_on_heroes(attack, target.slot, no_slot, target.all_heroes);
+    const bool cast = attack != no_attack &&
+                      use_attack_on_heroes(attack, target.slot, no_slot, target.all_heroes);
     return learned || cast;
 }
 

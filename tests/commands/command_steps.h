@@ -2,13 +2,13 @@
 // number, as compiled scripts do, so that a wrong number in command_ids.h shows too.
 #pragma once
 
-#include <algorithm>
-#include <vector>
+#include "commands/dispatch.h"
+#include "script/command_call.h"
 
 #include <gmock/gmock.h>
 
-#include "commands/dispatch.h"
-#include "script/command_call.h"
+#include <algorithm>
+#include <vector>
 
 inline int run_command(int id, const std::vector<int>& arguments = {}) {
     command_args.fill(0);

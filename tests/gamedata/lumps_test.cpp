@@ -232,20 +232,21 @@ TEST_F(Lumps, DoorsAndLinksLieInRuns) {
 }
 
 TEST_F(Lumps, NpcsAreReadInPixelsAndOnlyOfDefinitionsThatExist) {
-    write_bytes("g/demo.n00", bsave(words_with(30, {{3, {4}},
-                                                    {15, {1, 2, 6, 3, 5, 1, 7, 2, 1, 10, 11, 12, 13,
-                                                          14, 15}}})));
-    write_bytes("g/demo.l00",
-                bsave(words_with(1201, {{0, {3}},
-                                        {300, {1}},
-                                        {600, {2, -36, 37, -32768}},
-                                        {900, {2}},
-                                        {1200, {1}}})));
+    write_bytes("g/demo.n00",
+                bsave(words_with(
+                    30, {{3, {4}}, {15, {1, 2, 6, 3, 5, 1, 7, 2, 1, 10, 11, 12, 13, 14, 15}}})));
+    write_bytes(
+        "g/demo.l00",
+        bsave(words_with(
+            1201, {{0, {3}}, {300, {1}}, {600, {2, -36, 37, -32768}}, {900, {2}}, {1200, {1}}})));
     load_map_npc_definitions(0);
     load_map_npc_locations(0);
     EXPECT_EQ(npc_definitions[0].speed, 4);
     const NpcDefinition& kind = npc_definitions[1];
-    EXPECT_THAT(std::tie(kind.picture, kind.palette, kind.move_type, kind.speed, kind.text_box, kind.facing, kind.item, kind.push, kind.activation, kind.condition1, kind.condition2, kind.one_time_tag, kind.script, kind.script_argument, kind.vehicle),
+    EXPECT_THAT(std::tie(kind.picture, kind.palette, kind.move_type, kind.speed, kind.text_box,
+                         kind.facing, kind.item, kind.push, kind.activation, kind.condition1,
+                         kind.condition2, kind.one_time_tag, kind.script, kind.script_argument,
+                         kind.vehicle),
                 FieldsAre(1, 2, MoveType::chase, 10, 5, Facing::turn_back, 7, Push::vertical,
                           Activation::touch, 10, 11, 12, 13, 14, 15));
     EXPECT_THAT(npc_instances[0], FieldsAre(60, 0, 0, 0, 2, 2, 1, _));
@@ -258,8 +259,9 @@ TEST_F(Lumps, NpcsAreReadInPixelsAndOnlyOfDefinitionsThatExist) {
     EXPECT_EQ(npc_definitions[1].script_argument, 70000);
     EXPECT_EQ(getnpcdeffield(npc_definitions[1], 14), 15);
     EXPECT_EQ(getnpcdeffield(npc_definitions[1], 15), 0);
-    EXPECT_THAT(log_lines(), ElementsAre("Attempt to write NPC data out-of-range. offset=-1 value=4",
-                                         "Attempt to read NPC data out-of-range. offset=15"));
+    EXPECT_THAT(log_lines(),
+                ElementsAre("Attempt to write NPC data out-of-range. offset=-1 value=4",
+                            "Attempt to read NPC data out-of-range. offset=15"));
 }
 
 std::vector<int> sub_types(const Menu& menu) {
@@ -272,8 +274,8 @@ std::vector<int> sub_types(const Menu& menu) {
 
 TEST_F(Lumps, MenuTakesItsOwnItemsInTheOrderOfTheirKeys) {
     write_current_sizes();
-    write_words("g/menus.bin", words_with(48, {{24, {1, 'M'}},
-                                               {35, {3, 4, 5, 0x81, 1, 2, -1, 1, 0, 6, 7, 8}}}));
+    write_words("g/menus.bin",
+                words_with(48, {{24, {1, 'M'}}, {35, {3, 4, 5, 0x81, 1, 2, -1, 1, 0, 6, 7, 8}}}));
     const auto item = [](int owner, int key, int sub_type) {
         return word_bytes(words_with(
             32, {{0, {owner, 1, 'I'}}, {21, {key, 3, sub_type, 4, 5, 6, 7, 2, 8, 9, 10}}}));
@@ -355,16 +357,25 @@ TEST_F(Lumps, SpritePalettesAreFoundByNumberOrAsASpritesDefault) {
 TEST_F(Lumps, TextBoxFieldsStartAtOddBytes) {
     std::vector<int> conditions(21);
     std::iota(conditions.begin(), conditions.end(), -2);
-    write_bytes("g/demo.say",
-                joined({Bytes(400 + 266), text_bytes("Last"), Bytes(35), word_bytes(conditions),
-                        {0, 0xF5}, text_bytes("Yes"), Bytes(12), word_bytes({8}), {0},
-                        text_bytes("No"), Bytes(13), word_bytes({-9, 0, 1, 2, 3, 4, 5, 6})}));
+    write_bytes("g/demo.say", joined({Bytes(400 + 266),
+                                      text_bytes("Last"),
+                                      Bytes(35),
+                                      word_bytes(conditions),
+                                      {0, 0xF5},
+                                      text_bytes("Yes"),
+                                      Bytes(12),
+                                      word_bytes({8}),
+                                      {0},
+                                      text_bytes("No"),
+                                      Bytes(13),
+                                      word_bytes({-9, 0, 1, 2, 3, 4, 5, 6})}));
     gen[gen_word::last_text_box] = 1;
 
     const TextBox box = text_box(1);
     EXPECT_EQ(box.lines[7], "Last" + std::string(34, '\0'));
-    EXPECT_EQ((std::bit_cast<std::array<int, 21>>(box.conditions)),
-              (std::array{-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+    EXPECT_EQ(
+        (std::bit_cast<std::array<int, 21>>(box.conditions)),
+        (std::array{-2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
     EXPECT_EQ(box.flags, 5);
     EXPECT_THAT(box.choice_texts, ElementsAre("Yes", "No"));
     EXPECT_THAT(box.choice_tags, ElementsAre(8, -9));
@@ -489,9 +500,10 @@ TEST_F(Lumps, MissingEmptyOrCutShortTheyLoadAsNothing) {
     for (const int length : {-1, 0, 1}) {
         SCOPED_TRACE(length);
         for (const std::string lump :
-             {"demo.dt0", "demo.dt6", "attack.bin", "demo.itm", "demo.map", "demo.til", "demo.tap",
-              "demo.t00", "demo.p00", "demo.n00", "demo.l00", "demo.say", "demo.stt", "demo.mn",
-              "demo.sho", "demo.veh", "demo.efs", "menus.bin", "menuitem.bin", "plotscr.lst"})
+             {"demo.dt0", "demo.dt6", "attack.bin", "demo.itm",     "demo.map",
+              "demo.til", "demo.tap", "demo.t00",   "demo.p00",     "demo.n00",
+              "demo.l00", "demo.say", "demo.stt",   "demo.mn",      "demo.sho",
+              "demo.veh", "demo.efs", "menus.bin",  "menuitem.bin", "plotscr.lst"})
             if (length >= 0)
                 write_bytes("g/" + lump, Bytes(length));
         npc_instances[0].id = npc_definitions[0].picture = gmap[gmap_word::music] = 1;

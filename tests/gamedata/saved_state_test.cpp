@@ -29,10 +29,9 @@ constexpr int second = 15000; // the first word of a slot's second record
 class SavedGames : public LumpFolder {
 protected:
     SavedGames() {
-        write_bytes("g/demo.gen", bsave(words_with(500, {{0, {1}},
-                                                         {42, {11, 12}},
-                                                         {95, {6, 150}},
-                                                         {102, {4, 5, 0, 77}}})));
+        write_bytes("g/demo.gen",
+                    bsave(words_with(
+                        500, {{0, {1}}, {42, {11, 12}}, {95, {6, 150}}, {102, {4, 5, 0, 77}}})));
         write_words("g/binsize.bin", {122, 84, 32, 34, 44});
         write_words("g/demo.map", words_with(44, {{42, {2, 3}}}));
         write_words("g/demo.itm", words_with(800, {{700, {2, 'O', 'x'}}}));
@@ -111,7 +110,9 @@ std::vector<int> slot_after_playing() {
     for (int text = 0; text < 80; ++text)
         std::copy_n(" 0", 2, &words[9127 + 26 * text]);
     for (int slot = 0; slot < 198; ++slot) {
-        const char* text = slot == 99 ? "        \1 5" : slot == 197 ? "Ox      \00199" : "           ";
+        const char* text = slot == 99    ? "        \1 5"
+                           : slot == 197 ? "Ox      \00199"
+                                         : "           ";
         std::copy_n(text, 11, &words[12195 + 12 * slot]);
     }
     for (int slot = 0; slot < 99; ++slot)
@@ -175,8 +176,12 @@ TEST_F(SavedGames, SlotOfAnOlderPlayerIsCompletedFromTheHeroDefinitions) {
 }
 
 TEST_F(SavedGames, PreviewShowsTheFirstHeroAsLeader) {
-    WordRuns runs{{0, {3, 1}},     {85, {1, 2, 3}}, {2764, {1}},
-                  {3345, {9}}, {11276, {'A', 255, 0, 'l'}}, {second + 6067, {20, 21}}};
+    WordRuns runs{{0, {3, 1}},
+                  {85, {1, 2, 3}},
+                  {2764, {1}},
+                  {3345, {9}},
+                  {11276, {'A', 255, 0, 'l'}},
+                  {second + 6067, {20, 21}}};
     write_slot(runs);
     EXPECT_THAT(read_slot_preview(0),
                 Optional(FieldsAre(1, 1, 2, 3,
