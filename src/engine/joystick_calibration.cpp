@@ -101,7 +101,9 @@ void draw(const Calibration& screen, int blink) {
     textoutlined("Calibrate Joystick", 88, 8, ui_colors[ui::heading], draw_page);
     const int colour = ui_colors[ui::selected + blink];
     textaround(prompt.message, 160, 174, colour, draw_page);
-    textaround(concat("X=", stick.x, " Y=", stick.y), 160, 184, colour, draw_page);
+    // The reading is an on-screen number, so each value brings its leading blank.
+    textaround(concat("X=", numbertext(stick.x), " Y=", numbertext(stick.y)), 160, 184, colour,
+               draw_page);
 }
 
 } // namespace

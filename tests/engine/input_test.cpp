@@ -295,6 +295,7 @@ TEST_F(Input, CalibrationSavesThresholdsAThirdOfTheWayBack) {
     open_screen();
     click_at("Center Joystick and Press Button", 1, 1); // too early to count
     stage.frames(10);
+    EXPECT_TRUE(stage.shows("X= 100 Y= 100"));
     click_at("Center Joystick and Press Button", 0.25, 0);
     click_at("Push UP and Press Button", 0, -0.5);
     click_at("Push DOWN and Press Button", 0, 1);
