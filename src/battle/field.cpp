@@ -122,7 +122,9 @@ void animate_backdrop(BattleState& battle) {
 void animate_battle_sprites(BattleState& battle) {
     for (int hero = 0; hero < active_party_size; ++hero)
         animate_hero(battle, hero);
-    for (BattleSprite& sprite : battle.sprites) {
+    // The weapon only ever follows its hero.
+    for (int slot = 0; slot < weapon_sprite; ++slot) {
+        BattleSprite& sprite = battle.sprites[slot];
         advance(sprite.x, sprite.x_motion);
         advance(sprite.y, sprite.y_motion);
         advance(sprite.z, sprite.z_motion);

@@ -14,6 +14,7 @@
 #include "rules/party.h"
 #include "rules/sounds.h"
 #include "rules/tags.h"
+#include "rules/walkabouts.h"
 #include "script/instances.h"
 
 #include <optional>
@@ -90,6 +91,7 @@ Outcome run_team_screen(bool with_reserve) {
 
 Outcome run_load_screen() {
     const int slot = save_slot_screen(SlotMode::load);
+    load_npc_sprites();
     if (slot < 0)
         return {};
     script_requests.load_slot = slot + 1;
@@ -124,6 +126,7 @@ Outcome run_special_screen(int screen) {
     case special_screen::save:
     case special_screen::save_anywhere:
         save_in_chosen_slot();
+        load_npc_sprites();
         break;
     case special_screen::quit:
         play_accept_sound();

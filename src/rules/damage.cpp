@@ -35,8 +35,11 @@ int weigh_attack(const AttackDef& attack, int base, int defence) {
                       static_cast<long double>(defence) * factors.defence);
 }
 
+// The hundredth is taken first, so a result that is exactly half way may land beside the half;
+// games are balanced on how these round.
 int add_extra_damage(const AttackDef& attack, int damage) {
-    return round_even(adjusted(attack, damage));
+    const long double hundredth = static_cast<long double>(damage) / 100.0;
+    return round_even(damage + hundredth * attack[attack_word::extra_damage_percent]);
 }
 
 int apply_percentage_formula(const AttackDef& attack, int damage, int current, int maximum) {

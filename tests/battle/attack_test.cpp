@@ -76,6 +76,8 @@ TEST_F(Attack, FollowsTheDamageFormulas) {
         {"at least 1", {{word::defence_stat, stat_id::hp + 1}}, {}, {}, {}, 499, "1"},
         {"or nothing", {{word::defence_stat, stat_id::hp + 1}}, {bit::may_do_nothing}, {}, {}, 500, "0"},
         {"extra: 52.5", {{word::extra_damage_percent, 25}}, {}, {}, {}, 448, "52"},
+        // 30 / 100 is held a little above 0.3, so 30 - 95 x that falls just short of 1.5.
+        {"extra after the hundredth", {{word::defence_stat, stat_id::mp + 1}, {word::extra_damage_percent, -95}}, {}, {}, {}, 499, "1"},
         {"shared by four: 10.5", {}, {bit::divided_among_targets}, {}, {}, 490, "10"},
         {"weak", {}, {bit::element + fire}, {}, {weak}, 416, "84"},
         {"weak to another element", {}, {bit::element}, {}, {weak}, 458, "42"},
