@@ -33,7 +33,11 @@ void set_default_weapon(int slot, int item) {
     const int worn = hero_equipment[slot][weapon_slot];
     hero_stats[slot].current[in_current::default_weapon] = new_default;
     unequip_slot(slot, weapon_slot, old_default, false);
-    equip_item_on_hero(worn == old_default ? new_default : worn, slot, weapon_slot, new_default);
+    // A weapon other than the old default went back to the inventory, so it is taken out again.
+    if (worn == old_default)
+        equip_item_on_hero(new_default, slot, weapon_slot, new_default);
+    else
+        equip_item_on_hero(worn, slot, weapon_slot, old_default);
 }
 
 int equip_where(int slot, int item) {

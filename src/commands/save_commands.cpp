@@ -4,6 +4,7 @@
 #include "gamedata/play_state.h"
 #include "gamedata/saved_games.h"
 #include "menus/screens.h"
+#include "rules/walkabouts.h"
 
 namespace {
 
@@ -13,8 +14,11 @@ using SaveNumber = Within<1, script_slot_count>;
 // As the first global: all of them. As the last: only look at the first.
 constexpr int unspecified = -1;
 
+// The map's walkabouts are loaded again once the slot screen is gone.
 int choose_save_slot(bool save_there) {
-    return (save_there ? save_in_chosen_slot() : save_slot_screen(SlotMode::save)) + 1;
+    const int choice = save_there ? save_in_chosen_slot() : save_slot_screen(SlotMode::save);
+    load_npc_sprites();
+    return choice + 1;
 }
 
 // The script waits until the loaded game has taken its place.
@@ -25,6 +29,7 @@ void request_load(int number) {
 
 int choose_load_slot(bool obey) {
     const int choice = save_slot_screen(SlotMode::load);
+    load_npc_sprites();
     if (obey && choice == slot_choice::exit) {
         quit_request = QuitRequest::exit_load_menu;
         begin_wait();

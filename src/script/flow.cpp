@@ -67,11 +67,18 @@ void steer_while(ScriptInstance& instance) {
         abort_scripts("while statement has jumped the curb");
 }
 
+// A loop's next round begins like a statement of its own: the debugger may stop before it.
+void begin_round() {
+    if (has_bit(script_debug_mode, debug_bit::statements))
+        debugger_step_hook(StepReason::statement);
+}
+
 void repeat_while(ScriptInstance& instance) {
     if (instance.statement.argn != while_argument::count)
         return abort_scripts(
             concat("while fell out of bounds, landed on ", instance.statement.argn));
     rewind_to(instance, while_argument::condition);
+    begin_round();
     instance.state = ScriptState::arguments;
 }
 
@@ -113,8 +120,10 @@ void repeat_for(ScriptInstance& instance) {
     rewind_to(instance, for_argument::block);
     add_to_script_var(held_value(instance, for_argument::variable),
                       held_value(instance, for_argument::step));
-    if (nowscript >= 0) // the variable may have ended the scripts
-        test_for(instance);
+    if (nowscript < 0) // the variable may have ended the scripts
+        return;
+    begin_round();
+    test_for(instance);
 }
 
 bool argument_is_block(const ScriptInstance& instance, int argument) {

@@ -102,6 +102,8 @@ TEST(Commands, ItemsAndEquipment) {
         // Any other weapon stays in the hand, until it is taken off.
         {24, {0, 1, 3}}, {56, {0, 0}}, {91, {0, 0}, 3}, {82, {1}, 0}, {82, {3}, 0},
         {23, {0, 1}}, {91, {0, 1}, 0}, {82, {3}, 1},
+        // The weapon in the hand may become the default without a copy of it in the inventory.
+        {24, {0, 1, 3}}, {82, {3}, 0}, {56, {0, 3}}, {55, {0}, 3}, {91, {0, 1}, 3}, {82, {3}, 0},
         {17, {-1, 1}}, {18, {999, 1}}, {24, {41, 1, 0}}, {56, {0, -2}}, {60, {-1, 0}},
     });
     EXPECT_THAT(log_lines(), ElementsAre("get item: invalid item ID -1",
