@@ -39,6 +39,7 @@ void wipegamestate() {
         stop_walker(walker);
     trail_z.fill(0);
     textbox_shown = 0;
+    textbox = {};
     debug_line.clear();
     previous_map = no_map;
 
