@@ -73,28 +73,21 @@ void toggle_equipment_in_level_ups() {
     map_name_frames = message_frames;
 }
 
-void inspection_keys() {
-    if (key_pressed(key::f4)) {
-        tag_debugger_shown = !tag_debugger_shown;
-        script_debug_mode = debug_level::off;
-    }
+void toggle_tag_debugger() {
+    tag_debugger_shown = !tag_debugger_shown;
+    script_debug_mode = debug_level::off;
+}
+
+void editor_keys() {
     if (key_pressed(key::f8))
         debug_array_editor(gen, "gen", gen_word::last_scriptable);
     if (key_pressed(key::f9))
         debug_array_editor(gmap, "gmap", last_edited_map_word);
-    if (key_pressed(key::f10)) {
-        cycle_script_debug_mode();
-        tag_debugger_shown = false;
-    }
 }
 
-void switch_keys() {
-    if (key_pressed(key::f7))
-        toggle_equipment_in_level_ups();
-    if (key_pressed(key::f11))
-        walk_through_walls = !walk_through_walls;
-    if (key_pressed(key::grave))
-        npc_sprite_frames_on = !npc_sprite_frames_on;
+void next_script_debug_mode() {
+    cycle_script_debug_mode();
+    tag_debugger_shown = false;
 }
 
 void change_frame_time(int change) {
@@ -113,15 +106,25 @@ void ctrl_keys() {
 
 } // namespace
 
+// In this order: a key that opens a screen leaves the keys read inside it to the ones after it.
 void check_debug_keys() {
     if (game_option(Option::no_debug_keys))
         return;
     minimap_and_quick_save_keys();
+    if (key_pressed(key::f4))
+        toggle_tag_debugger();
     camera_keys();
-    inspection_keys();
-    switch_keys();
+    if (key_pressed(key::f7))
+        toggle_equipment_in_level_ups();
+    editor_keys();
+    if (key_pressed(key::f10))
+        next_script_debug_mode();
+    if (key_pressed(key::f11))
+        walk_through_walls = !walk_through_walls;
     if (key_down(key::ctrl))
         ctrl_keys();
+    if (key_pressed(key::grave))
+        npc_sprite_frames_on = !npc_sprite_frames_on;
 }
 
 void reset_debug_switches() {

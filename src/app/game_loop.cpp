@@ -30,6 +30,8 @@
 #include "world/textbox.h"
 #include "world/walking.h"
 
+#include <optional>
+
 namespace {
 
 void wipegamestate() {
@@ -67,12 +69,12 @@ void set_up_game() {
     maketempbattlecopies();
 }
 
-// A save slot or a slot_choice.
-int choose_slot() {
+// A save slot or a slot_choice; nothing when the title was cancelled.
+std::optional<int> choose_slot() {
     const bool has_load_menu = !game_option(Option::no_load_menu);
     if (!game_option(Option::no_title_screen)) {
         if (!title_screen())
-            return slot_choice::exit;
+            return std::nullopt;
         // A key can end the title before it has faded in; the load menu then has to do that.
         const SlotMode mode = screen_faded_in ? SlotMode::load : SlotMode::load_at_start;
         return has_load_menu ? save_slot_screen(mode) : slot_choice::none;
@@ -134,11 +136,13 @@ bool has_screen_to_return_to() {
 void run_game_loop() {
     do {
         set_up_game();
-        const int chosen_slot = choose_slot();
-        fade_to_silence_and_black();
-        if (chosen_slot == slot_choice::exit)
+        const std::optional<int> chosen_slot = choose_slot();
+        if (!chosen_slot)
             return;
-        play(chosen_slot);
+        fade_to_silence_and_black();
+        if (*chosen_slot == slot_choice::exit)
+            return;
+        play(*chosen_slot);
         wipegamestate();
     } while (has_screen_to_return_to());
 }

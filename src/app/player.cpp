@@ -112,8 +112,9 @@ void run_player(const std::vector<std::string>& arguments) {
         show_loading(!game_named);
         load_game();
         run_game_loop();
+        // A quit has already darkened the screen, or is meant to end it at once.
         if (game_named)
-            leave_program(true);
+            leave_program(quit_request == QuitRequest::none);
         close_game();
     }
 }

@@ -129,6 +129,25 @@ TEST(GameLoop, ReturnsToTheTitleAndStartsAfresh) {
     EXPECT_EQ(player.exit_code(), 0);
 }
 
+// A quit has faded the screen already, or ends the program at once; leaving the title fades it.
+TEST(GameLoop, LeavingANamedGameFadesOnlyWhenNoQuitWasAsked) {
+    constexpr int fade_steps = 32;
+    {
+        Player player(game_with_title());
+        ASSERT_TRUE(reaches_title(player));
+        const int before = machine.palettes_set;
+        player.tap(key::escape);
+        ASSERT_TRUE(player.until_finished());
+        EXPECT_EQ(machine.palettes_set - before, fade_steps);
+    }
+    Player player{Game()};
+    const int before = machine.palettes_set;
+    quit_request = QuitRequest::quit;
+    ASSERT_TRUE(player.until_finished());
+    EXPECT_EQ(machine.palettes_set - before, 0);
+    EXPECT_EQ(player.exit_code(), 0);
+}
+
 TEST(GameLoop, WithoutATitleReturnsToTheLoadMenuOnlyIfThereIsASave) {
     Game game;
     game.set_option(Option::no_load_menu, false);
