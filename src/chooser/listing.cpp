@@ -116,8 +116,18 @@ std::vector<std::string> file_masks(const ChooserState& state) {
     }
 }
 
-bool listed_before(const ChooserEntry& a, const ChooserEntry& b) {
-    return a.kind != b.kind ? a.kind < b.kind : lowercase(a.caption) < lowercase(b.caption);
+// First by caption, each entry swapped with any later one that sorts before it, which does not
+// keep equal captions in their order; then by kind, keeping the captions' order within each kind.
+void sort_folder_contents(std::vector<ChooserEntry>& entries, int first) {
+    const int last = static_cast<int>(entries.size()) - 1;
+    for (int i = first; i < last; ++i) {
+        for (int j = last; j > i; --j) {
+            if (lowercase(entries[j].caption) < lowercase(entries[i].caption))
+                std::swap(entries[i], entries[j]);
+        }
+    }
+    std::stable_sort(entries.begin() + first, entries.end(),
+                     [](const ChooserEntry& a, const ChooserEntry& b) { return a.kind < b.kind; });
 }
 
 void add_folder_contents(ChooserState& state) {
@@ -128,7 +138,7 @@ void add_folder_contents(ChooserState& state) {
     if (state.kind == ChooserKind::game)
         chooser_add_files(state, "*.rpgdir", file_attribute::visible_folders);
 
-    std::stable_sort(state.entries.begin() + first, state.entries.end(), listed_before);
+    sort_folder_contents(state.entries, first);
 }
 
 void add_folder(ChooserState& state) {

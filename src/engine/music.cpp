@@ -112,6 +112,41 @@ void mixerclose() {
     converted_song_files.clear();
 }
 
+void mixersongstop() {
+    if (is_open())
+        platform::music_halt();
+    song_is_digital = false;
+}
+
+void mixersongresume() {
+    if (is_open())
+        platform::music_resume();
+}
+
+int mixermusicvolumeget() {
+    return song_is_digital ? from_mixer_volume(digital_music_volume) : fm_music_volume;
+}
+
+void mixermusicvolumeset(int volume) {
+    volume = clampvalue(volume, 0, max_music_volume);
+    if (song_is_digital)
+        digital_music_volume = to_mixer_volume(volume);
+    else
+        fm_music_volume = volume;
+    if (is_open())
+        platform::set_music_volume(to_mixer_volume(volume));
+}
+
+void mixermusicfade(int target) {
+    target = clampvalue(target, 0, max_music_volume);
+    for (int volume = mixermusicvolumeget();; volume += sign_of(target - volume)) {
+        mixermusicvolumeset(volume);
+        sleepresponsive(song_fade_step_ms);
+        if (volume == target)
+            break;
+    }
+}
+
 } // namespace
 
 bool mixeropen() {
@@ -174,36 +209,21 @@ void songplay(const std::string& file) {
 }
 
 void songstop() {
-    if (is_open())
-        platform::music_halt();
-    song_is_digital = false;
+    mixersongstop();
 }
 
 void songresume() {
-    if (is_open())
-        platform::music_resume();
+    mixersongresume();
 }
 
 int songvolumeget() {
-    return song_is_digital ? from_mixer_volume(digital_music_volume) : fm_music_volume;
+    return mixermusicvolumeget();
 }
 
 void songvolumeset(int volume) {
-    volume = clampvalue(volume, 0, max_music_volume);
-    if (song_is_digital)
-        digital_music_volume = to_mixer_volume(volume);
-    else
-        fm_music_volume = volume;
-    if (is_open())
-        platform::set_music_volume(to_mixer_volume(volume));
+    mixermusicvolumeset(volume);
 }
 
 void songvolumefade(int target) {
-    target = clampvalue(target, 0, max_music_volume);
-    for (int volume = songvolumeget();; volume += sign_of(target - volume)) {
-        songvolumeset(volume);
-        sleepresponsive(song_fade_step_ms);
-        if (volume == target)
-            break;
-    }
+    mixermusicfade(target);
 }

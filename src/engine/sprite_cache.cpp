@@ -20,20 +20,24 @@ constexpr int palette_file_header_bytes = 16;
 
 // An entry's users are the holders of its reference other than the cache itself.
 template <typename Ref>
+struct CacheEntry {
+    std::string key;
+    Ref held; // empty in a free entry
+};
+using FrameCacheEntry = CacheEntry<FrameSetRef>;
+using SpritePaletteCacheEntry = CacheEntry<SpritePaletteRef>;
+
+template <typename Entry>
 struct Cache {
-    struct Entry {
-        std::string key;
-        Ref held; // empty in a free entry
-    };
     int first_reusable = 0;
     std::vector<Entry> entries = std::vector<Entry>(initial_cache_entries);
 };
 
-Cache<FrameSetRef> frame_cache;
-Cache<SpritePaletteRef> sprite_palette_cache{.first_reusable = 1};
+Cache<FrameCacheEntry> frame_cache;
+Cache<SpritePaletteCacheEntry> sprite_palette_cache{.first_reusable = 1};
 
 template <typename Ref>
-Ref cache_find(const Cache<Ref>& cache, const std::string& key) {
+Ref cache_find(const Cache<CacheEntry<Ref>>& cache, const std::string& key) {
     for (const auto& entry : cache.entries) {
         if (entry.held && entry.key == key)
             return entry.held;
@@ -42,7 +46,7 @@ Ref cache_find(const Cache<Ref>& cache, const std::string& key) {
 }
 
 template <typename Ref>
-std::optional<int> entry_to_fill(const Cache<Ref>& cache, int start) {
+std::optional<int> entry_to_fill(const Cache<CacheEntry<Ref>>& cache, int start) {
     std::optional<int> unused;
     for (int i = start; i < std::ssize(cache.entries); ++i) {
         if (!cache.entries[i].held)
@@ -54,7 +58,7 @@ std::optional<int> entry_to_fill(const Cache<Ref>& cache, int start) {
 }
 
 template <typename Ref>
-void cache_add(Cache<Ref>& cache, const std::string& key, const Ref& held, int start) {
+void cache_add(Cache<CacheEntry<Ref>>& cache, const std::string& key, const Ref& held, int start) {
     if (!held)
         return;
     const int last = static_cast<int>(cache.entries.size()) - 1;
@@ -65,7 +69,7 @@ void cache_add(Cache<Ref>& cache, const std::string& key, const Ref& held, int s
 }
 
 template <typename Ref>
-void cache_remove(Cache<Ref>& cache, Ref& held) {
+void cache_remove(Cache<CacheEntry<Ref>>& cache, Ref& held) {
     for (auto& entry : cache.entries) {
         if (entry.held == held)
             entry = {};
@@ -74,12 +78,12 @@ void cache_remove(Cache<Ref>& cache, Ref& held) {
 }
 
 template <typename Ref>
-void cache_reset(Cache<Ref>& cache, std::size_t size) {
+void cache_reset(Cache<CacheEntry<Ref>>& cache, std::size_t size) {
     cache.entries.assign(size, {});
 }
 
 template <typename Ref>
-CacheUsage cache_usage(const Cache<Ref>& cache) {
+CacheUsage cache_usage(const Cache<CacheEntry<Ref>>& cache) {
     CacheUsage usage{.capacity = static_cast<int>(cache.entries.size())};
     for (const auto& entry : cache.entries) {
         if (entry.held) {

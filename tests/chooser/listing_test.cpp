@@ -112,6 +112,15 @@ TEST(ChooserListing, FoldersComeBeforeGamesAndEachSortsByItsCaption) {
                 testing::IsSupersetOf({".hidden: Subdirectory", ".secret.rpgdir: ", ".shy.rpg: "}));
 }
 
+TEST(ChooserListing, GamesOfOneNameComeInTheOrderOfTheCaptionSort) {
+    // Listed as a, x, y: the first pass swaps y to the front, and x is not swapped past it.
+    write_game("in/a.rpg", captions("Zed", "Last"));
+    write_game("in/x.rpg", captions("Quest", "Ex"));
+    write_game("in/y.rpg", captions("Quest", "Why"));
+
+    EXPECT_THAT(contents(listed_games()), ElementsAre("Quest: Why", "Quest: Ex", "Zed: Last"));
+}
+
 TEST(ChooserListing, OddEntriesNeitherHangItNorBorrowADescription) {
     const Bytes whole = builder::archive_bytes(captions("First", "Mine alone"));
     write_bytes("in/a.rpg", whole);
