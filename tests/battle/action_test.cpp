@@ -348,6 +348,17 @@ TEST_F(Action, AnEnemyChoosesByItsPlight) {
     EXPECT_THAT(formation_entries(), ElementsAre(1, 2, 3, 2, 2, 2, 2, 2));
 }
 
+TEST_F(Action, HeroesEnterWithTheirHpBarsAndPoses) {
+    open_game();
+    hero_stats[0].maximum[stat_id::hp] = 112;
+    hero_stats[0].current[stat_id::hp] = 77; // 88 / 112 rounds up, so 60.5 becomes a little more
+    hero_stats[1].current[stat_id::hp] = 0;
+    enter_battle(*battle, 0);
+    EXPECT_EQ(battle->heroes[0].hp_bar, 61);
+    EXPECT_EQ(battle->heroes[1].hp_bar, 0);
+    EXPECT_EQ(battle->sprites[1].frame, hero_pose::fallen);
+}
+
 TEST_F(Action, StatusesWorkBetweenActions) {
     game.general[gen_word::damage_cap] = 1;
     enter_still_battle();
