@@ -1,5 +1,7 @@
 // Actions played out tick by tick: their animations, side effects and costs, and the deaths, spawns
 // and chains that follow; and the time between actions.
+#include "battle/action_commands.h"
+#include "battle/action_runner.h"
 #include "battle/caption.h"
 #include "battle/enemy_choice.h"
 #include "battle/meters.h"
@@ -156,6 +158,23 @@ TEST_F(Action, SurvivesAnyNumberOfHitsAndAnUnknownPattern) {
     current(0, stat_id::extra_hits) = INT32_MAX;
     act(0, flurry, {4});
     EXPECT_EQ(valuestacksize(), 2);
+}
+
+TEST_F(Action, PassesOverOpcodesThatNoListHolds) {
+    enter_still_battle();
+    for (const int opcode : {1, 4, 12, 99})
+        valuestackpush16(opcode);
+    emit_hide(4);
+    emit_end();
+    reverse_action_script();
+    battle->action.current_attack = 0;
+    battle->action.phase = ActionPhase::running;
+
+    run_action_script(*battle);
+    EXPECT_FALSE(action_under_way(*battle));
+    EXPECT_FALSE(battle->sprites[4].visible);
+    EXPECT_EQ(battle->sprites[4].x_motion.ticks, 0);
+    EXPECT_EQ(valuestacksize(), battle_stack_base);
 }
 
 TEST_F(Action, IsPaidForOnceAndSetsItsTags) {
