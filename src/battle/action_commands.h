@@ -28,6 +28,7 @@ enum class ActionCommand {
 };
 
 enum class SpriteEdge { top, right, bottom, left };
+constexpr int side_count = 4;
 
 // Combatants snap back to their homes.
 void emit_end();

@@ -46,8 +46,10 @@ void align_edge(BattleSprite& sprite, const BattleSprite& reference, SpriteEdge 
 void perform_alignment(BattleState& battle, ActionCommand command, BattleSprite& sprite) {
     const BattleSprite& reference = battle.sprites[valuestackpop16()];
     if (command == ActionCommand::align_edge) {
-        const auto [edge, offset] = pop_operands<2>();
-        align_edge(sprite, reference, static_cast<SpriteEdge>(edge), offset);
+        // An edge that names no side comes without an offset.
+        const int edge = valuestackpop16();
+        if (is_index(edge, side_count))
+            align_edge(sprite, reference, static_cast<SpriteEdge>(edge), valuestackpop16());
     } else if (command == ActionCommand::centre_on) {
         const auto [x_offset, y_offset] = pop_operands<2>();
         sprite.x = centre_x(reference) - sprite.w / 2 + x_offset;
@@ -113,6 +115,28 @@ void perform_on_sprite(BattleState& battle, ActionCommand command, int slot) {
     }
 }
 
+bool acts_on_a_sprite(ActionCommand command) {
+    switch (command) {
+    case ActionCommand::motion:
+    case ActionCommand::place:
+    case ActionCommand::show:
+    case ActionCommand::hide:
+    case ActionCommand::pose:
+    case ActionCommand::move_to:
+    case ActionCommand::height:
+    case ActionCommand::turn:
+    case ActionCommand::height_motion:
+    case ActionCommand::align_edge:
+    case ActionCommand::centre_on:
+    case ActionCommand::align_box:
+    case ActionCommand::glide:
+    case ActionCommand::mirror:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void send_everyone_home(BattleState& battle) {
     for (int slot = 0; slot < combatant_count; ++slot) {
         BattleSprite& sprite = battle.sprites[slot];
@@ -143,8 +167,9 @@ void perform(BattleState& battle, ActionCommand command) {
     case ActionCommand::wait_motion:
         battle.action.command_wait = BattleAction::until_motion_stops;
         break;
-    default:
-        perform_on_sprite(battle, command, valuestackpop16());
+    default: // the opcodes that no list holds do nothing and have no operands
+        if (acts_on_a_sprite(command))
+            perform_on_sprite(battle, command, valuestackpop16());
     }
 }
 
@@ -152,11 +177,16 @@ bool is_moving(const BattleSprite& sprite) {
     return sprite.x_motion.ticks != 0 || sprite.y_motion.ticks != 0 || sprite.z_motion.ticks != 0;
 }
 
+// Among the combatants and the effects; the weapon is not waited for.
+bool anything_moving(const BattleState& battle) {
+    return std::any_of(battle.sprites.begin(), battle.sprites.begin() + weapon_sprite, is_moving);
+}
+
 void count_down_wait(BattleState& battle) {
     int& wait = battle.action.command_wait;
     if (wait > 0)
         --wait;
-    else if (std::none_of(battle.sprites.begin(), battle.sprites.end(), is_moving))
+    else if (!anything_moving(battle))
         wait = 0;
 }
 

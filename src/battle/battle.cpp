@@ -60,7 +60,11 @@ void read_debug_keys(BattleState& battle) {
         battle.victory.exp_total = max_battle_exp;
     if (key_pressed(key::grave))
         battle_debug_view = !battle_debug_view;
-    if (key_pressed(key::f11))
+}
+
+// Read after the pause, which waits for a key of its own.
+void toggle_debug_overlay(BattleState& battle) {
+    if (!game_option(Option::no_debug_keys) && key_pressed(key::f11))
         battle.debug_overlay = !battle.debug_overlay;
 }
 
@@ -189,6 +193,7 @@ bool battle_tick(BattleState& battle) {
     try_run_away(battle);
     if (run_off_screen(battle))
         return false;
+    toggle_debug_overlay(battle);
 
     advance_action(battle);
     animate_battle_sprites(battle);

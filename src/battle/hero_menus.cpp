@@ -273,8 +273,9 @@ void interrupt_turn(BattleState& battle, int slot) {
     if (slot == battle.enemy_chooser)
         battle.enemy_chooser = no_slot;
     if (slot == battle.menu.hero) {
-        battle.combatants[slot].queued_attack = 0;
         battle.menu.hero = no_slot;
-        battle.choice = {};
+        // Else the next hero to choose would take over this choice. An attack already queued
+        // stays, without targets, and comes to nothing when it starts.
+        battle.choice.targeting = Targeting::none;
     }
 }

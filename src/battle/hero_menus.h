@@ -14,5 +14,5 @@ void open_hero_menu(BattleState& battle, int hero);
 void run_hero_menus(BattleState& battle);
 
 // For a combatant who is stunned or dies: it is no longer ready, and whatever it was choosing is
-// closed and forgotten.
+// closed.
 void interrupt_turn(BattleState& battle, int slot);

@@ -175,8 +175,10 @@ void draw_hero_choice(const BattleState& battle) {
 
 } // namespace
 
+// Its width per HP is worked out first, and rounding goes by that.
 int starting_hp_bar(const CombatantStats& stats) {
-    return round_even(hp_share_of(full_hp_bar + 1, stats));
+    const long double per_hp = (full_hp_bar + 1.0L) / maxvalue(stats.maximum[stat_id::hp], 1);
+    return round_even(per_hp * stats.current[stat_id::hp]);
 }
 
 void draw_battle_hud(BattleState& battle) {

@@ -50,7 +50,7 @@ void fill_meter(BattleState& battle, int slot) {
         return;
     combatant.ready_meter +=
         minvalue(stats.current[stat_id::speed], full_meter - combatant.ready_meter);
-    combatant.ready = combatant.ready_meter == full_meter;
+    combatant.ready = combatant.ready_meter == full_meter && battle.action.command_wait == 0;
 }
 
 void wear_off_stun_and_mute(BattleState& battle) {

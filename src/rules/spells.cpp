@@ -91,8 +91,9 @@ int count_spells_in_list(int slot, int list) {
         std::count_if(spells.begin(), spells.end(), [](int spell) { return spell > 0; }));
 }
 
+// The cost is divided by 100 / focus, in that order: games are balanced on how that rounds.
 int mp_cost_after_focus(int cost, int focus) {
-    return focus > 0 ? cost - round_down(static_cast<long double>(cost) * focus / 100) : cost;
+    return focus > 0 ? cost - round_down(cost / (100.0L / focus)) : cost;
 }
 
 bool can_learn_spell(int slot, int attack_plus_one, int learn_level) {

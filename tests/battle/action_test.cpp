@@ -1,5 +1,7 @@
 // Actions played out tick by tick: their animations, side effects and costs, and the deaths, spawns
 // and chains that follow; and the time between actions.
+#include "battle/action_commands.h"
+#include "battle/action_runner.h"
 #include "battle/caption.h"
 #include "battle/enemy_choice.h"
 #include "battle/meters.h"
@@ -156,6 +158,23 @@ TEST_F(Action, SurvivesAnyNumberOfHitsAndAnUnknownPattern) {
     current(0, stat_id::extra_hits) = INT32_MAX;
     act(0, flurry, {4});
     EXPECT_EQ(valuestacksize(), 2);
+}
+
+TEST_F(Action, PassesOverOpcodesThatNoListHolds) {
+    enter_still_battle();
+    for (const int opcode : {1, 4, 12, 99})
+        valuestackpush16(opcode);
+    emit_hide(4);
+    emit_end();
+    reverse_action_script();
+    battle->action.current_attack = 0;
+    battle->action.phase = ActionPhase::running;
+
+    run_action_script(*battle);
+    EXPECT_FALSE(action_under_way(*battle));
+    EXPECT_FALSE(battle->sprites[4].visible);
+    EXPECT_EQ(battle->sprites[4].x_motion.ticks, 0);
+    EXPECT_EQ(valuestacksize(), battle_stack_base);
 }
 
 TEST_F(Action, IsPaidForOnceAndSetsItsTags) {
@@ -346,6 +365,17 @@ TEST_F(Action, AnEnemyChoosesByItsPlight) {
     EXPECT_EQ(choice(4), std::pair(desperate, false)); // it has no attacks for being alone
     EXPECT_EQ(battle->combatants[4].action_delay, 9);
     EXPECT_THAT(formation_entries(), ElementsAre(1, 2, 3, 2, 2, 2, 2, 2));
+}
+
+TEST_F(Action, HeroesEnterWithTheirHpBarsAndPoses) {
+    open_game();
+    hero_stats[0].maximum[stat_id::hp] = 112;
+    hero_stats[0].current[stat_id::hp] = 77; // 88 / 112 rounds up, so 60.5 becomes a little more
+    hero_stats[1].current[stat_id::hp] = 0;
+    enter_battle(*battle, 0);
+    EXPECT_EQ(battle->heroes[0].hp_bar, 61);
+    EXPECT_EQ(battle->heroes[1].hp_bar, 0);
+    EXPECT_EQ(battle->sprites[1].frame, hero_pose::fallen);
 }
 
 TEST_F(Action, StatusesWorkBetweenActions) {

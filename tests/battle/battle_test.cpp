@@ -319,7 +319,7 @@ TEST_F(Battle, AHeroWhoIsStunnedOrKilledLeavesNoChoiceOpen) {
     EXPECT_TRUE(stage->shows("Slime"));
     current(0, stat_id::stun) = 900;
     expect_fresh_menu_for(1);
-    EXPECT_EQ(battle->combatants[0].queued_attack, 0);
+    EXPECT_THAT(battle->combatants[0].targets, IsEmpty()); // its attack comes to nothing
 
     stage->tap(key::enter);
     hp(1) = 1;

@@ -184,7 +184,14 @@ TEST(Equipment, ChangesStatsAndLeavesTheDefaultWeaponOutOfTheInventory) {
 
 TEST(Spells, FocusLowersTheCost) {
     for (const auto& [cost, focus, paid] :
-         {std::array{7, 0, 7}, {7, -20, 7}, {7, 50, 4}, {7, 100, 0}, {100, 3, 97}})
+         {std::array{7, 0, 7},
+          {7, -20, 7},
+          {7, 50, 4},
+          {7, 100, 0},
+          {100, 3, 97},
+          // 100 / 21 rounds up in extended precision, and 100 / 3 down.
+          {100, 21, 80},
+          {500, 3, 485}})
         EXPECT_EQ(mp_cost_after_focus(cost, focus), paid) << cost << " at focus " << focus;
 }
 
