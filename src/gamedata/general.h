@@ -13,6 +13,8 @@ constexpr int last_map = 0;
 constexpr int title_backdrop = 1;
 constexpr int title_music = 2;   // song + 1
 constexpr int victory_music = 3; // song + 1
+// Words 5, 6, 93, 94, 98, 99 and 199..359 keep the editor's passcode. Play never reads them, so
+// they are named where the upgrade converts them, in passcode.cpp.
 constexpr int last_hero_picture = 26;
 constexpr int last_small_enemy_picture = 27;
 constexpr int last_medium_enemy_picture = 28;
