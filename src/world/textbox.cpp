@@ -142,8 +142,13 @@ void close_textbox() {
 } // namespace
 
 bool prepare_textbox(int number) {
+    // Even when a script stands in for the new box, the one on show gives up its backdrop, and its
+    // cursor goes back to the first choice.
+    choice_cursor = 0;
     TextBox box = follow_instead_chain(number);
+    textbox_number = number;
     if (replaced_by_script(box)) {
+        set_backdrop(0);
         trigger_script(-box.conditions.instead, "instead");
         talking_npc = no_npc;
         return false;
@@ -164,9 +169,7 @@ bool prepare_textbox(int number) {
     }
 
     textbox = std::move(box);
-    textbox_number = number;
     textbox_shown = textbox_line_count;
-    choice_cursor = 0;
     ++boxes_shown;
     return true;
 }

@@ -288,4 +288,27 @@ TEST(TextBoxes, AScriptInPlaceOfTheNextBoxEndsTheChain) {
     EXPECT_EQ(script_globals[0], 1);
 }
 
+TEST(TextBoxes, AScriptStandingInForABoxStillTakesTheShownBoxsBackdropAndCursor) {
+    TextBox question = make_box("Well?");
+    question.extras.backdrop = 2;
+    add_choice(question, "Yes", 0, "No", 0);
+    Game game = talking_game({question, make_box("", {.if_instead = always, .instead = -1})});
+    game.add_script({inc(global(0))});
+    game.backdrops[1] = plain_backdrop(77);
+    Player player(game);
+    player.tap(key::enter);
+    player.frames(7);
+    player.tap(key::down);
+    ASSERT_EQ(choice_cursor, 1);
+    ASSERT_EQ(player.pixel(0, 199), 77);
+
+    script_requests.text_box = 2;
+    player.frames(2);
+    EXPECT_EQ(script_globals[0], 1);
+    EXPECT_TRUE(player.shows("Well?"));
+    EXPECT_EQ(choice_cursor, 0);
+    EXPECT_EQ(gen[gen_word::textbox_backdrop], 0);
+    EXPECT_EQ(player.pixel(0, 199), plain_tile_colour(0));
+}
+
 } // namespace
