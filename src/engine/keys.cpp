@@ -88,7 +88,7 @@ bool is_modifier(int scancode) {
 int poll_for_key(bool modifiers_count) {
     keypoll();
     leaveifclosed();
-    for (int scancode = 1; scancode <= key::last; ++scancode)
+    for (int scancode = key::escape; scancode <= key::last; ++scancode)
         if ((modifiers_count || !is_modifier(scancode)) && key_pressed(scancode))
             return scancode;
     return key::none;
