@@ -13,7 +13,7 @@ namespace {
 
 // What follows the marker, a word each. Only the length, in bytes, means anything.
 struct BsaveHeader {
-    int segment = 0x9999;
+    int segment = bsave_segment;
     int offset = 0;
     int length = 0;
 };
