@@ -7,6 +7,7 @@
 
 inline IntStack script_stack;
 
+// A saved frame is the fields of StatementFrame, in their order.
 constexpr int frame_words = 5;
 
 // Pushing does not check for room.
