@@ -230,6 +230,13 @@ void filewrite8(File& file, std::int64_t position, int value) {
         file.write(std::array{low_byte(value)});
 }
 
+std::uint32_t little_endian_at(std::span<const std::uint8_t> bytes, std::int64_t offset, int size) {
+    std::uint32_t number = 0;
+    for (std::int64_t at = offset + size - 1; at >= offset; --at)
+        number = number << 8 | (is_index(at, std::ssize(bytes)) ? bytes[at] : 0);
+    return number;
+}
+
 std::string filereadtext16(File& file, int width) {
     return read_counted_text(file, width, bytes_per_word);
 }

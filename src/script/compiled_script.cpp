@@ -10,6 +10,7 @@
 
 #include "engine/files.h"
 #include "engine/numbers.h"
+#include "engine/records.h"
 #include "engine/text.h"
 #include "script/errors.h"
 
@@ -44,9 +45,7 @@ struct CompiledScriptHeader {
 
 // A signed field of 2 or 4 bytes.
 int field_at(const Bytes& bytes, int offset, int width) {
-    int value = 0;
-    for (int i = 0; i < width && offset + i < std::ssize(bytes); ++i)
-        value |= bytes[offset + i] << 8 * i;
+    const auto value = static_cast<int>(little_endian_at(bytes, offset, width));
     return width == short_field ? signed_word(value) : value;
 }
 
