@@ -67,7 +67,8 @@ void take_sampled_keys() {
     const std::scoped_lock lock(platform::input_lock);
     for (int scancode = 0; scancode < scancode_count; ++scancode) {
         Key& sampled = sampled_keys[scancode];
-        sampled.held += sampled.state & key_bit::down;
+        if ((sampled.state & key_bit::down) != 0)
+            ++sampled.held;
         polled_keys[scancode] = sampled;
         sampled.state &= key_bit::down;
     }
