@@ -13,7 +13,7 @@ namespace {
 
 constexpr int last_settable_tag = 1999;
 
-using Timer = Index<std::ssize(script_timers)>;
+using Timer = Index<script_timer_count>;
 
 void change_tag(Within<first_free_tag, last_settable_tag> tag, bool on) {
     set_tag(tag, on);

@@ -11,13 +11,14 @@ namespace {
 // The current values and the maximums; for looks, those in battle and those on the map.
 using Row = Clamped<0, 1>;
 using Stat = Clamped<0, basic_hero_values - 1>;
+constexpr int current_row = 0;
 constexpr int battle_row = 0;
 
 // As the slot that is given experience: the living active heroes share it.
 constexpr int whole_party = -1;
 
 int& stat_of(int slot, int stat, Row row) {
-    return row == 0 ? hero_stats[slot].current[stat] : hero_stats[slot].maximum[stat];
+    return row == current_row ? hero_stats[slot].current[stat] : hero_stats[slot].maximum[stat];
 }
 
 int& picture_of(int slot, Row row) {

@@ -12,6 +12,7 @@ constexpr int alias_count = std::ssize(sound_aliases);
 using Alias = Index<alias_count>;
 
 // Scripts see the music volume as 0..255.
+constexpr int max_script_volume = 255;
 constexpr int volume_levels = max_music_volume + 1;
 
 void start_music(int song) {
@@ -19,8 +20,12 @@ void start_music(int song) {
     songvolumeset(saved_music_volume);
 }
 
+int music_volume() {
+    return saved_music_volume * max_script_volume / max_music_volume;
+}
+
 void change_music_volume(NearestByte volume) {
-    saved_music_volume = volume * volume_levels / 256;
+    saved_music_volume = volume * volume_levels / (max_script_volume + 1);
     songvolumeset(saved_music_volume);
 }
 
@@ -73,7 +78,7 @@ const CommandFamily sound_commands{
     {Command::start_music, start_music},
     {Command::stop_music, stop_current_song},
     {Command::song_playing, [] { return current_song; }},
-    {Command::music_volume, [] { return saved_music_volume * 255 / max_music_volume; }},
+    {Command::music_volume, music_volume},
     {Command::change_music_volume, change_music_volume},
     {Command::start_sound, start_sound},
     {Command::pause_sound, pause_sound},

@@ -4,6 +4,7 @@
 #include "engine/files.h"
 #include "engine/numbers.h"
 #include "engine/pages.h"
+#include "engine/records.h"
 #include "engine/words.h"
 
 #include <algorithm>
@@ -57,14 +58,6 @@ struct Bitmap : BmpHeader {
     std::int64_t pixel_offset = 0;
 };
 
-// A little-endian number. Bytes past the end are 0.
-std::uint32_t number_at(const Bytes& bytes, std::int64_t offset, int size) {
-    std::uint32_t number = 0;
-    for (std::int64_t at = offset + size - 1; at >= offset; --at)
-        number = number << 8 | (at < std::ssize(bytes) ? bytes[at] : 0);
-    return number;
-}
-
 void put_number(Bytes& bytes, int offset, int size, std::uint32_t number) {
     for (int i = 0; i < size; ++i)
         bytes[offset + i] = static_cast<std::uint8_t>(number >> 8 * i);
@@ -81,14 +74,15 @@ std::optional<Bitmap> open_bitmap(const std::string& file) {
     Bitmap bitmap;
     bitmap.file = fileopen(file);
     const Bytes header = read_bytes(bitmap, 0, field::end);
-    if (number_at(header, field::signature, 2) != signature)
+    if (little_endian_at(header, field::signature, 2) != signature)
         return std::nullopt;
-    bitmap.bits_per_pixel = static_cast<int>(number_at(header, field::bits_per_pixel, 2));
-    bitmap.width = static_cast<int>(number_at(header, field::width, 4));
-    bitmap.height = static_cast<int>(number_at(header, field::height, 4));
-    bitmap.compression = static_cast<int>(number_at(header, field::compression, 4));
-    bitmap.table_offset = std::int64_t{field::info_size} + number_at(header, field::info_size, 4);
-    bitmap.pixel_offset = number_at(header, field::pixel_offset, 4);
+    bitmap.bits_per_pixel = static_cast<int>(little_endian_at(header, field::bits_per_pixel, 2));
+    bitmap.width = static_cast<int>(little_endian_at(header, field::width, 4));
+    bitmap.height = static_cast<int>(little_endian_at(header, field::height, 4));
+    bitmap.compression = static_cast<int>(little_endian_at(header, field::compression, 4));
+    bitmap.table_offset =
+        std::int64_t{field::info_size} + little_endian_at(header, field::info_size, 4);
+    bitmap.pixel_offset = little_endian_at(header, field::pixel_offset, 4);
     return bitmap;
 }
 
@@ -99,8 +93,8 @@ bool has_colour_table(int bits_per_pixel) {
 // Pixel `index` of a run that starts at a byte: an index into the table, or a colour.
 std::uint32_t pixel_at(const Bytes& bytes, std::int64_t start, std::int64_t index, int bits) {
     if (bits != 4)
-        return number_at(bytes, start + index * bits / 8, bits / 8);
-    const std::uint32_t pair = number_at(bytes, start + index / 2, 1);
+        return little_endian_at(bytes, start + index * bits / 8, bits / 8);
+    const std::uint32_t pair = little_endian_at(bytes, start + index / 2, 1);
     return index % 2 == 0 ? pair >> 4 : pair & 0xF;
 }
 
@@ -150,8 +144,8 @@ void decode_runs(Bitmap& bitmap, Put put) {
         } else if (code == escape::end_of_image) {
             return;
         } else if (code == escape::delta) {
-            column += number_at(data, at++, 1);
-            row -= number_at(data, at++, 1);
+            column += little_endian_at(data, at++, 1);
+            row -= little_endian_at(data, at++, 1);
         } else {
             for (int i = 0; i < code; ++i)
                 put(column++, row, pixel_at(data, at, i, bits));
@@ -259,7 +253,7 @@ int bmppaletteread(const std::string& file, Palette& palette) {
             count * table_entry_bytes, bitmap->pixel_offset - bitmap->table_offset);
         const Bytes table = read_bytes(*bitmap, bitmap->table_offset, size);
         for (int i = 0; i < count; ++i)
-            palette[i] = number_at(table, i * table_entry_bytes, 3);
+            palette[i] = little_endian_at(table, i * table_entry_bytes, 3);
     }
     return bitmap->bits_per_pixel;
 }

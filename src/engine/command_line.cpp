@@ -101,7 +101,8 @@ void show_until_key(std::string_view text) {
     do {
         keypoll();
         sleepresponsive(text_poll_ms);
-    } while (first_key_pressed(1, key::last) == key::none && !key_down(key::window_close));
+    } while (first_key_pressed(key::escape, key::last) == key::none &&
+             !key_down(key::window_close));
 }
 
 } // namespace

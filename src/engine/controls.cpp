@@ -19,6 +19,10 @@ constexpr int extra = 12;
 } // namespace binding
 
 constexpr int direction_count = 4;
+
+// The thresholds before calibration lie beyond the stick's reach; see below_threshold.
+constexpr int uncalibrated_up_left_threshold = 150;
+constexpr int uncalibrated_down_right_threshold = 650;
 constexpr int held = key_bit::down;
 constexpr int pressed = key_bit::pressed;
 
@@ -146,8 +150,9 @@ void controlsdefault() {
                     key::escape, key::alt,                          // cancel
                     key::escape, key::tab,                          // menu
                     key::j,      key::comma};
-    joystick_config.up_threshold = joystick_config.left_threshold = 150;
-    joystick_config.down_threshold = joystick_config.right_threshold = 650;
+    joystick_config.up_threshold = joystick_config.left_threshold = uncalibrated_up_left_threshold;
+    joystick_config.down_threshold = joystick_config.right_threshold =
+        uncalibrated_down_right_threshold;
 }
 
 void controlsread() {

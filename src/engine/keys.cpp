@@ -67,7 +67,8 @@ void take_sampled_keys() {
     const std::scoped_lock lock(platform::input_lock);
     for (int scancode = 0; scancode < scancode_count; ++scancode) {
         Key& sampled = sampled_keys[scancode];
-        sampled.held += sampled.state & key_bit::down;
+        if ((sampled.state & key_bit::down) != 0)
+            ++sampled.held;
         polled_keys[scancode] = sampled;
         sampled.state &= key_bit::down;
     }
@@ -88,7 +89,7 @@ bool is_modifier(int scancode) {
 int poll_for_key(bool modifiers_count) {
     keypoll();
     leaveifclosed();
-    for (int scancode = 1; scancode <= key::last; ++scancode)
+    for (int scancode = key::escape; scancode <= key::last; ++scancode)
         if ((modifiers_count || !is_modifier(scancode)) && key_pressed(scancode))
             return scancode;
     return key::none;

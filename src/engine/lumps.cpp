@@ -5,6 +5,7 @@
 #include "engine/paths.h"
 #include "engine/records.h"
 #include "engine/text.h"
+#include "engine/words.h"
 #include "platform/file_system.h"
 
 #include <algorithm>
@@ -63,7 +64,7 @@ std::optional<LumpEntry> read_entry(File& archive, std::int64_t archive_size) {
 
     std::array<int, 2> halves{};
     wordsread(archive, halves);
-    const std::int64_t length = std::int64_t{halves[0]} * 0x10000 + (halves[1] & 0xFFFF);
+    const std::int64_t length = long_of_words(halves[1], halves[0]);
     if (length < 0)
         return corrupt(concat("corrupt lump size", length, " is negative"));
     if (length > archive_size)
@@ -113,7 +114,7 @@ void append_lump(File& archive, const std::string& name, File& source) {
     const std::string header = uppercase(name) + '\0';
     const int length = static_cast<int>(source.size());
     archive.write(Bytes(header.begin(), header.end()));
-    wordswrite(archive, std::array{length >> 16, length});
+    wordswrite(archive, std::array{high_word(length), length});
     archive.copy_from(source, length);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // What follows the marker, a word each. Only the length, in bytes, means anything.
 struct BsaveHeader {
-    int segment = 0x9999;
+    int segment = bsave_segment;
     int offset = 0;
     int length = 0;
 };
@@ -228,6 +228,13 @@ void filewrite16raw(File& file, std::int64_t position, std::span<const std::uint
 void filewrite8(File& file, std::int64_t position, int value) {
     if (seek_field(file, position))
         file.write(std::array{low_byte(value)});
+}
+
+std::uint32_t little_endian_at(std::span<const std::uint8_t> bytes, std::int64_t offset, int size) {
+    std::uint32_t number = 0;
+    for (std::int64_t at = offset + size - 1; at >= offset; --at)
+        number = number << 8 | (is_index(at, std::ssize(bytes)) ? bytes[at] : 0);
+    return number;
 }
 
 std::string filereadtext16(File& file, int width) {

@@ -60,6 +60,9 @@ void filewrite16(File& file, std::int64_t position, int value);
 void filewrite16raw(File& file, std::int64_t position, std::span<const std::uint8_t, 2> bytes);
 void filewrite8(File& file, std::int64_t position, int value);
 
+// A little-endian number of up to four bytes at a byte offset; bytes past the end are 0.
+std::uint32_t little_endian_at(std::span<const std::uint8_t> bytes, std::int64_t offset, int size);
+
 // A length word, then always `width` characters of a word or a byte each.
 std::string filereadtext16(File& file, int width);
 std::string filereadtext8(File& file, int width);

@@ -2,6 +2,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/numbers.h"
+#include "engine/words.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +18,8 @@ constexpr int int_stack_growth = 512;
 constexpr int int_stack_large = 2048; // beyond this it grows twice as fast
 
 // A 32-bit value takes two words, the low one first.
+constexpr int words_per_long = 2;
+
 struct ValueStack {
     std::unique_ptr<std::int16_t[]> words;
     int used = 0;
@@ -52,7 +55,7 @@ bool take_off(int words) {
 }
 
 int long_value_at(std::int64_t word) {
-    return value_stack.words[word + 1] * 0x10000 + (value_stack.words[word] & 0xFFFF);
+    return long_of_words(value_stack.words[word], value_stack.words[word + 1]);
 }
 
 } // namespace
@@ -73,10 +76,10 @@ void valuestackpush16(int value) {
 }
 
 void valuestackpush32(int value) {
-    if (!make_room(2))
+    if (!make_room(words_per_long))
         return;
     valuestackpush16(value);
-    valuestackpush16(value >> 16);
+    valuestackpush16(high_word(value));
 }
 
 int valuestackpop16() {
@@ -84,15 +87,15 @@ int valuestackpop16() {
 }
 
 int valuestackpop32() {
-    return take_off(2) ? long_value_at(value_stack.used) : 0;
+    return take_off(words_per_long) ? long_value_at(value_stack.used) : 0;
 }
 
 int valuestacksize() {
-    return value_stack.used * 2;
+    return value_stack.used * bytes_per_word;
 }
 
 int valuestackpeek(int index) {
-    const std::int64_t word = value_stack.used + std::int64_t{index} * 2;
+    const std::int64_t word = value_stack.used + std::int64_t{index} * words_per_long;
     return is_index(word, value_stack.used - 1) ? long_value_at(word) : 0;
 }
 

@@ -25,6 +25,16 @@ constexpr int word_of_bytes(std::uint8_t low, std::uint8_t high) {
     return static_cast<std::int16_t>(low | high << 8);
 }
 
+// A 32-bit value kept in two words: `high` holds its upper 16 bits.
+constexpr int long_of_words(int low, int high) {
+    return static_cast<int>(static_cast<std::uint32_t>(high) << bits_per_word |
+                            static_cast<std::uint16_t>(low));
+}
+
+constexpr int high_word(int value) {
+    return value >> bits_per_word;
+}
+
 // Bit `bit` of the set that starts at element `word`.
 void setbit(std::span<int> words, int word, int bit, bool value);
 bool readbit(std::span<const int> words, int word, int bit);

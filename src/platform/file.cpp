@@ -17,8 +17,6 @@ namespace {
 // Reaching the user's limit on file sizes is a failed write, not the end of the process.
 [[maybe_unused]] const auto size_limit_handler = std::signal(SIGXFSZ, SIG_IGN);
 
-// Lumps start at odd offsets, where copying through a buffer beats copying inside the kernel.
-
 int open_flags(FileMode mode) {
     switch (mode) {
     case FileMode::read:

@@ -14,6 +14,11 @@ namespace {
 
 constexpr int free_entry = 0;
 
+// A script's uses count towards its score up to a limit, and each so many words of its size take a
+// point off.
+constexpr int max_counted_uses = 200;
+constexpr int words_a_point = 256;
+
 // Empty when there is none.
 std::string script_file(int id) {
     for (const std::string_view extension : {".kvz", ".kvx"}) {
@@ -34,7 +39,8 @@ int slot_holding(int id) {
 // Scripts that are used often, were used lately and are small are worth keeping.
 int score(int slot) {
     const ScriptCacheEntry& entry = script_cache[slot];
-    return minvalue(entry.times_used, 200) + entry.last_use - entry.script.size() / 256;
+    return minvalue(entry.times_used, max_counted_uses) + entry.last_use -
+           entry.script.size() / words_a_point;
 }
 
 // Well below a high target, so that the next few loads need not evict again.

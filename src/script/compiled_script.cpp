@@ -10,17 +10,30 @@
 
 #include "engine/files.h"
 #include "engine/numbers.h"
+#include "engine/records.h"
 #include "engine/text.h"
 #include "script/errors.h"
 
 namespace {
 
-constexpr int shortest_header = 4;
+// Byte offsets of the header's fields. A header holds a field when it reaches past its end.
+namespace header_field {
+constexpr int length = 0;
+constexpr int local_count = 2;
+constexpr int argument_count = 4;
+constexpr int version = 6;
+constexpr int string_table = 8;
+} // namespace header_field
+
+constexpr int short_field = 2; // bytes
+constexpr int long_field = 4;
+
+constexpr int shortest_header = header_field::local_count + short_field;
 constexpr int longest_header = 32767;
 constexpr int last_version = 2;
 
 // Enough of a file to tell that it is too large.
-constexpr int read_limit = longest_header + 4 * (max_script_words + 1);
+constexpr int read_limit = longest_header + long_field * (max_script_words + 1);
 
 struct CompiledScriptHeader {
     int length = 0;
@@ -32,24 +45,22 @@ struct CompiledScriptHeader {
 
 // A signed field of 2 or 4 bytes.
 int field_at(const Bytes& bytes, int offset, int width) {
-    int value = 0;
-    for (int i = 0; i < width && offset + i < std::ssize(bytes); ++i)
-        value |= bytes[offset + i] << 8 * i;
-    return width == 2 ? signed_word(value) : value;
+    const auto value = static_cast<int>(little_endian_at(bytes, offset, width));
+    return width == short_field ? signed_word(value) : value;
 }
 
 CompiledScriptHeader read_header(const Bytes& bytes) {
     CompiledScriptHeader header;
-    header.length = field_at(bytes, 0, 2);
-    header.local_count = maxvalue(field_at(bytes, 2, 2), 0);
-    if (header.length >= 6)
-        header.argument_count = field_at(bytes, 4, 2);
-    if (header.length >= 8)
-        header.version = field_at(bytes, 6, 2);
-    if (header.length >= 12)
-        header.string_table = field_at(bytes, 8, 4);
-    else if (header.length == 10)
-        header.string_table = field_at(bytes, 8, 2);
+    header.length = field_at(bytes, header_field::length, short_field);
+    header.local_count = maxvalue(field_at(bytes, header_field::local_count, short_field), 0);
+    if (header.length >= header_field::argument_count + short_field)
+        header.argument_count = field_at(bytes, header_field::argument_count, short_field);
+    if (header.length >= header_field::version + short_field)
+        header.version = field_at(bytes, header_field::version, short_field);
+    if (header.length >= header_field::string_table + long_field)
+        header.string_table = field_at(bytes, header_field::string_table, long_field);
+    else if (header.length == header_field::string_table + short_field)
+        header.string_table = field_at(bytes, header_field::string_table, short_field);
     return header;
 }
 
@@ -68,7 +79,7 @@ std::optional<CompiledScript> read_compiled_script(const std::string& path, int 
         Scripterr(concat("script", numbertext(id), " is in an unsupported format"));
         return std::nullopt;
     }
-    const int word_bytes = header.version > 0 ? 4 : 2;
+    const int word_bytes = header.version > 0 ? long_field : short_field;
     const int size = (file_length - header.length) / word_bytes;
     if (size > max_script_words) {
         Scripterr(concat("Script ", id, " exceeds maximum size"));

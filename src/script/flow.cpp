@@ -29,6 +29,10 @@ constexpr int block = 4;
 constexpr int count = 5;
 } // namespace for_argument
 
+namespace switch_argument {
+constexpr int first_case = 1; // after the value that the cases are compared with
+} // namespace switch_argument
+
 // Of an argument that the current statement has evaluated.
 int held_value(const ScriptInstance& instance, int argument) {
     return value_from_top(instance.statement.argn - argument);
@@ -140,7 +144,7 @@ void skip_to_case(ScriptInstance& instance, SwitchMatch match) {
         const bool block = argument_is_block(instance, statement.argn);
         const bool is_last = statement.argn == statement.argc - 1;
         if (match == SwitchMatch::matched ? block : !block || is_last) {
-            drop_values(2);
+            drop_values(switch_held::match); // the argument's value and the old match
             push_value(static_cast<int>(match));
             instance.state = ScriptState::arguments;
             return;
@@ -150,15 +154,17 @@ void skip_to_case(ScriptInstance& instance, SwitchMatch match) {
 }
 
 void steer_switch(ScriptInstance& instance) {
-    if (instance.statement.argn == 1) {
+    if (instance.statement.argn == switch_argument::first_case) {
         push_value(static_cast<int>(SwitchMatch::searching));
         instance.state = ScriptState::arguments;
         return;
     }
-    const auto match = static_cast<SwitchMatch>(value_from_top(2));
+    const auto match = static_cast<SwitchMatch>(value_from_top(switch_held::match));
+    const bool value_matches =
+        value_from_top(switch_held::argument_value) == value_from_top(switch_held::own_value);
     if (match == SwitchMatch::matched)
         abandon_statement(instance);
-    else if (match == SwitchMatch::continuing || value_from_top(1) == value_from_top(3))
+    else if (match == SwitchMatch::continuing || value_matches)
         skip_to_case(instance, SwitchMatch::matched);
     else
         skip_to_case(instance, SwitchMatch::searching);
@@ -196,8 +202,8 @@ void continue_on(ScriptInstance& instance) {
     if (!unwind_frames(instance, take_value(instance)))
         return;
     const StatementFrame& statement = instance.statement;
-    if (is_flow(statement, Flow::switch_cases) && statement.argn > 1) {
-        value_from_top(2) = static_cast<int>(SwitchMatch::continuing);
+    if (is_flow(statement, Flow::switch_cases) && statement.argn > switch_argument::first_case) {
+        value_from_top(switch_held::match) = static_cast<int>(SwitchMatch::continuing);
     } else if (!is_loop(statement)) {
         rewind_to(instance, statement.argn - 1);
     }

@@ -7,6 +7,7 @@
 
 inline IntStack script_stack;
 
+// A saved frame is the fields of StatementFrame, in their order.
 constexpr int frame_words = 5;
 
 // Pushing does not check for room.
@@ -57,10 +58,22 @@ inline bool is_flow(const StatementFrame& statement, Flow flow) {
 // and a SwitchMatch while an argument runs, and that argument's value afterwards.
 enum class SwitchMatch { searching, matched, continuing };
 
+constexpr int switch_values_running = 2;
+constexpr int switch_values_afterwards = 3;
+
+// Where those stand afterwards, counted from the top of the stack.
+namespace switch_held {
+constexpr int argument_value = 1;
+constexpr int match = 2;
+constexpr int own_value = 3;
+} // namespace switch_held
+
 inline int values_under_frame(const StatementFrame& saved) {
-    return is_flow(saved, Flow::switch_cases) && saved.argn > 0 ? 2 : saved.argn;
+    return is_flow(saved, Flow::switch_cases) && saved.argn > 0 ? switch_values_running
+                                                                : saved.argn;
 }
 
 inline int values_between_arguments(const StatementFrame& current) {
-    return is_flow(current, Flow::switch_cases) && current.argn > 1 ? 3 : current.argn;
+    return is_flow(current, Flow::switch_cases) && current.argn > 1 ? switch_values_afterwards
+                                                                    : current.argn;
 }

@@ -82,7 +82,7 @@ int values_before_block(const StatementFrame& statement) {
     case Flow::switch_cases:
         return 1;
     case Flow::for_loop:
-        return 4;
+        return 4; // the variable, start, end and step
     default:
         return -1;
     }

@@ -170,7 +170,8 @@ void end_current_script(Resumed& resumed) {
 // A script may loop for as long as its author likes, but a fuzzer has to get on.
 bool out_of_steps([[maybe_unused]] int& steps) {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-    if (++steps > 100'000) {
+    constexpr int max_fuzzing_steps = 100'000;
+    if (++steps > max_fuzzing_steps) {
         end_all_scripts();
         return true;
     }

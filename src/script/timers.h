@@ -22,7 +22,8 @@ namespace timer_bit {
 constexpr int ends_battle = 0;
 } // namespace timer_bit
 
-inline std::array<ScriptTimer, 16> script_timers{};
+constexpr int script_timer_count = 16;
+inline std::array<ScriptTimer, script_timer_count> script_timers{};
 
 // What a script asks of a timer; -1 leaves a setting as it is. A timer that is off gets the default
 // speed then, and a stopped one runs on at its old speed.

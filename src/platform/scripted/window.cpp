@@ -1,4 +1,4 @@
-// The window and the joysticks of the scripted machine.
+// The window of the scripted machine.
 #include "platform/window.h"
 
 #include "platform/scripted/machine.h"
@@ -52,12 +52,6 @@ bool poll_window() {
     if (machine.on_poll)
         machine.on_poll();
     return std::exchange(machine.close_requested, false);
-}
-
-std::optional<Joystick> read_joystick(int number) {
-    if (number < 0 || number >= static_cast<int>(machine.joysticks.size()))
-        return std::nullopt;
-    return machine.joysticks[number];
 }
 
 } // namespace platform
