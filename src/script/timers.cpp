@@ -95,7 +95,7 @@ void restart_stopped_timers() {
         if (is_overdue(timer)) {
             timer.speed = toggle_stopped(timer.speed);
             timer.count = 0;
-            timer.tick = timer.speed - 1; // the next tick completes a count
+            timer.tick = timer.speed; // a whole count has passed: the next tick ends it
         }
     }
 }

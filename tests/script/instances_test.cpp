@@ -225,6 +225,17 @@ TEST_F(Timers, OneThatRanOutOnTheMapIsDoneUntilItIsSetAgain) {
     restart_stopped_timers();
     map_frames(1);
     EXPECT_EQ(notes.size(), 2u);
+
+    // Its count is spent: a slower speed set before it fires only waits out the difference.
+    set_script_timer(script_timers[0], {.count = 0});
+    tick_script_timers_in_battle();
+    EXPECT_TRUE(tick_script_timers_in_battle());
+    restart_stopped_timers();
+    set_script_timer(script_timers[0], {.speed = 5});
+    map_frames(2);
+    EXPECT_EQ(notes.size(), 2u);
+    map_frames(1);
+    EXPECT_EQ(notes.size(), 3u);
 }
 
 TEST_F(Timers, GameOverStopsTheLaterTimersOfThatFrame) {
