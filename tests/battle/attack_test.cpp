@@ -186,6 +186,17 @@ TEST_F(Attack, MissesByTheShareOfDodgeThatItsFormulaCounts) {
     EXPECT_TRUE(ever_misses(aim_formula::magic, stat_id::magic_defence, 1));
 }
 
+// 42 / 100 is held a little below 0.42, so three quarters of it fall short of 31.5: 42 - 31 ..
+// 42 + 31 - 1.
+TEST_F(Attack, SpreadsAimByThreeQuartersOfTheHundredth) {
+    std::set<int> rolls;
+    for (int i = 0; i < 3000; ++i)
+        rolls.insert(random_within_percent(42, 75));
+    EXPECT_EQ(*rolls.begin(), 11);
+    EXPECT_EQ(*rolls.rbegin(), 72);
+    EXPECT_EQ(rolls.size(), 62U);
+}
+
 TEST_F(Attack, DrawsAimThenDodgeThenBaseThenSpread) {
     random_seed(3);
     random_fraction();
