@@ -314,6 +314,11 @@ TEST_F(Targets, ArePickedByPreference) {
             ElementsAre(target))
             << preference << " " << stat_word;
     }
+    // 10000 / 37 is held a little below its value, so 37 of 37 HP make 9999 and 50 of 50 win.
+    hp(4) = battle->stats[4].maximum[stat_id::hp] = 37;
+    hp(5) = battle->stats[5].maximum[stat_id::hp] = 50;
+    EXPECT_THAT(aim(0, {{word::target_preference, highest_percentage}}), ElementsAre(5));
+
     EXPECT_THAT(aim(1, {{word::target_class, target_class::everyone}}), ElementsAre(4));
     EXPECT_THAT(aim(4, {{word::target_class, target_class::fallen_allies}}), IsEmpty());
     EXPECT_EQ(slot_distance(*battle, 4, 6), 72);
