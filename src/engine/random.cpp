@@ -29,7 +29,9 @@ bool random_chance(int percent) {
     return random_fraction() * 100 < percent;
 }
 
+// The hundredth is taken first, so a spread that is exactly half way may land beside the half;
+// games are balanced on how these round.
 int random_within_percent(int base, int percent) {
-    const int spread = round_even(static_cast<long double>(base) * percent / 100);
+    const int spread = round_even(static_cast<long double>(base) / 100 * percent);
     return round_down(random_fraction() * 2 * spread) + base - spread;
 }

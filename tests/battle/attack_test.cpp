@@ -186,6 +186,17 @@ TEST_F(Attack, MissesByTheShareOfDodgeThatItsFormulaCounts) {
     EXPECT_TRUE(ever_misses(aim_formula::magic, stat_id::magic_defence, 1));
 }
 
+// 42 / 100 is held a little below 0.42, so three quarters of it fall short of 31.5: 42 - 31 ..
+// 42 + 31 - 1.
+TEST_F(Attack, SpreadsAimByThreeQuartersOfTheHundredth) {
+    std::set<int> rolls;
+    for (int i = 0; i < 3000; ++i)
+        rolls.insert(random_within_percent(42, 75));
+    EXPECT_EQ(*rolls.begin(), 11);
+    EXPECT_EQ(*rolls.rbegin(), 72);
+    EXPECT_EQ(rolls.size(), 62U);
+}
+
 TEST_F(Attack, DrawsAimThenDodgeThenBaseThenSpread) {
     random_seed(3);
     random_fraction();
@@ -303,6 +314,11 @@ TEST_F(Targets, ArePickedByPreference) {
             ElementsAre(target))
             << preference << " " << stat_word;
     }
+    // 10000 / 37 is held a little below its value, so 37 of 37 HP make 9999 and 50 of 50 win.
+    hp(4) = battle->stats[4].maximum[stat_id::hp] = 37;
+    hp(5) = battle->stats[5].maximum[stat_id::hp] = 50;
+    EXPECT_THAT(aim(0, {{word::target_preference, highest_percentage}}), ElementsAre(5));
+
     EXPECT_THAT(aim(1, {{word::target_class, target_class::everyone}}), ElementsAre(4));
     EXPECT_THAT(aim(4, {{word::target_class, target_class::fallen_allies}}), IsEmpty());
     EXPECT_EQ(slot_distance(*battle, 4, 6), 72);
