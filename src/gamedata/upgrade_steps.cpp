@@ -14,9 +14,6 @@ namespace {
 
 constexpr int general_lump_bytes = 1000;
 
-// A damaged gen can claim thousands of maps; the search ends when this many have proved missing.
-constexpr int max_missing_maps = 50;
-
 int upgrade_line = 0;
 bool heading_noted = false;
 
@@ -95,13 +92,17 @@ bool clear_record_words(const std::string& file, int record_bytes, int last, int
     });
 }
 
+// A damaged gen can claim thousands of maps, and a game may leave numbers unused below its last
+// map; the walk ends at the last map whose lump is there.
 bool for_each_map_lump(std::string_view extension,
                        const std::function<bool(int map, const std::string& file)>& step) {
-    int missing = 0;
-    for (int map = 0; map <= gen[gen_word::last_map] && missing < max_missing_maps; ++map) {
-        const std::string file = mapfilename(map, extension);
-        missing += !fileexists(file);
-        if (!step(map, file))
+    int last = -1;
+    for (int map = 0; map <= gen[gen_word::last_map]; ++map) {
+        if (fileexists(mapfilename(map, extension)))
+            last = map;
+    }
+    for (int map = 0; map <= last; ++map) {
+        if (!step(map, mapfilename(map, extension)))
             return false;
     }
     return true;

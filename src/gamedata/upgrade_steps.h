@@ -37,6 +37,7 @@ bool edit_records(const std::string& file, int record_bytes, int last,
 bool clear_record_words(const std::string& file, int record_bytes, int last, int first_word,
                         int last_word);
 
-// Calls the step with each map's number and lump, existing or not.
+// Calls the step with each map's number and lump, existing or not, up to the last map that has
+// the lump.
 bool for_each_map_lump(std::string_view extension,
                        const std::function<bool(int map, const std::string& file)>& step);

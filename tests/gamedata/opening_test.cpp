@@ -252,6 +252,13 @@ TEST_F(Upgrade, AppliesEachFixWhoseBitIsClear) {
     EXPECT_EQ(read_words("g/demo.dt0"), placed_hands);
 }
 
+TEST_F(Upgrade, ReachesTheLastMapPastUnusedMapNumbers) {
+    write_old_game(6, {{0, {100}}});
+    write_bytes("g/100.d", bsave(std::vector<int>(1000)));
+    open_game_data();
+    EXPECT_THAT(slice(read_bsave("g/100.d"), 0, 3), ElementsAre(0, -1, -1));
+}
+
 TEST_F(Upgrade, CarriesThePasscodeThroughItsThreeForms) {
     write_old_game(2, {{5, {'k' + 3, 'e' + 3, 'y' + 3}}, {98, {3, 3}}});
     open_game_data();
