@@ -158,6 +158,7 @@ void controlsdefault() {
 void controlsread() {
     handle_hot_keys();
     controlsclear();
+    // Kept from the last frame, a press of the extra key would act again on every paused frame.
     controls[control::extra] = 0;
     if (key_down(key::pause))
         return;

@@ -37,6 +37,7 @@ AudioState audio_state = AudioState::closed;
 int fm_music_volume = 0;                               // 0..max_music_volume
 int digital_music_volume = platform::max_mixer_volume; // on the mixer's scale
 bool song_is_digital = false;
+bool song_loaded = false; // by the last songplay, until audio closes; stopping does not unload it
 
 int saved_mixer_volume = -1; // as the first song found it
 std::vector<std::string> converted_song_files;
@@ -83,7 +84,8 @@ void mixersongplay(std::string file, int format) {
         file = converted_song(file);
         format = audio_format::midi;
     }
-    if (!platform::music_play(file)) {
+    song_loaded = platform::music_play(file);
+    if (!song_loaded) {
         debuglogwrite("Could not load song " + file);
         return;
     }
@@ -105,6 +107,7 @@ void mixerclose() {
                                                       : platform::max_mixer_volume / 2);
     platform::mixer_close();
     song_is_digital = false;
+    song_loaded = false;
     audio_state = AudioState::closed;
 
     for (const std::string& file : converted_song_files)
@@ -112,14 +115,17 @@ void mixerclose() {
     converted_song_files.clear();
 }
 
+// After a song that failed to load there is none to stop, and the volume scale stays the one of
+// the song before it.
 void mixersongstop() {
-    if (is_open())
-        platform::music_halt();
+    if (!is_open() || !song_loaded)
+        return;
+    platform::music_halt();
     song_is_digital = false;
 }
 
 void mixersongresume() {
-    if (is_open())
+    if (is_open() && song_loaded)
         platform::music_resume();
 }
 

@@ -221,6 +221,19 @@ TEST_F(Audio, ASongStartsMutedOnlyWhenTheMusicIsSilent) {
     EXPECT_EQ(speaker.volume, 48);
 }
 
+// A song that does not load leaves nothing to stop, so the volume set next is still on the scale
+// of the song before it.
+TEST_F(Audio, AfterASongThatFailedStoppingKeepsTheVolumeScale) {
+    songplay("a.ogg");
+    songplay("missing.ogg");
+    songstop();
+    songvolumeset(3);
+    songplay("a.mid");
+    EXPECT_EQ(speaker.volume, 72);
+    songplay("a.ogg");
+    EXPECT_EQ(speaker.volume, 32);
+}
+
 TEST_F(Audio, EffectsPauseResumeAndEnd) {
     soundplay(1, false);
     soundplay(2, true);
