@@ -153,17 +153,22 @@ Next choose_slot(ItemScreen& screen, int slot) {
     return Next::stay;
 }
 
+// Every key of the frame acts, also after one that closes the screen.
 Next list_input(ItemScreen& screen) {
+    Next next = Next::stay;
     if (control_pressed(control::cancel)) {
-        if (!screen.picked)
-            return Next::leave;
-        screen.picked.reset();
-        play_cancel_sound();
+        if (screen.picked) {
+            screen.picked.reset();
+            play_cancel_sound();
+        } else {
+            next = Next::leave;
+        }
     }
     if (control_pressed(control::use)) {
         switch (screen.grid.cursor) {
         case command::done:
-            return Next::leave;
+            next = Next::leave;
+            break;
         case command::autosort:
             autosort(screen);
             break;
@@ -171,12 +176,16 @@ Next list_input(ItemScreen& screen) {
             throw_away_picked(screen);
             break;
         default:
-            return choose_slot(screen, screen.grid.cursor);
+            if (choose_slot(screen, screen.grid.cursor) == Next::leave)
+                return Next::leave;
+            // The choice of hero is for the item under the cursor, so the cursor stays on it.
+            if (screen.target)
+                return next;
         }
     }
     if (grid_input(screen.grid))
         play_cursor_sound();
-    return Next::stay;
+    return next;
 }
 
 void announce_learned_spell(int slot, int attack) {

@@ -84,6 +84,40 @@ TEST_F(Items, ScrollsToTheLastRowAndNoFurther) {
     EXPECT_EQ(place_of(stage, "TRASH"), std::pair(212, 12));
 }
 
+TEST_F(Items, TheOtherKeysOfAFrameStillActButAChosenItemKeepsTheCursor) {
+    start();
+    put_item(1, rock);
+    put_item(3, crown);
+    put_item(4, potion);
+    hp(0) = 1;
+    {
+        Stage stage = open();
+        stage.tap(down);
+        stage.press(right);
+        stage.tap(use);
+        stage.release(right);
+        stage.tap(use);
+        EXPECT_EQ(inventory[0].item, rock) << "picked at slot 0, moved there from slot 1";
+        EXPECT_EQ(sounds(), "accept cursor accept cursor accept");
+
+        stage.tap({down, use});
+        stage.press(left);
+        stage.tap(use);
+        stage.release(left);
+        stage.tap(use);
+        EXPECT_EQ(hp(0), 100) << "the potion under the cursor was used";
+        EXPECT_FALSE(inventory[4].used);
+    }
+    sounds();
+    Stage stage = open();
+    stage.tap(right);
+    stage.press(cancel);
+    stage.tap(use);
+    EXPECT_TRUE(stage.finished());
+    EXPECT_THAT((std::array{inventory[0].item, inventory[1].item}), ElementsAre(rock, crown));
+    EXPECT_EQ(sounds(), "accept cursor accept cancel") << "sorted, then closed";
+}
+
 TEST_F(Items, ACureReachesOneOrAllOfTheLivingUntilItRunsOut) {
     start({{bea, 1}, {cal, 3}});
     put_item(0, potion, 2);

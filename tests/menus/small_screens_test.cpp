@@ -148,6 +148,38 @@ TEST_F(Slots, SavingStartsOnTheLastSlotAndAsksBeforeReplacing) {
     EXPECT_EQ(choose(SlotMode::save, {cancel}), slot_choice::none);
 }
 
+// The clock runs while a game is being saved, but not on a load menu.
+TEST_F(Slots, TheQuestionStandsOverItsSlotWhileThePlayTimeRuns) {
+    start();
+    ASSERT_TRUE(writesaveslot(1));
+    Stage stage([] { save_slot_screen(SlotMode::save); });
+    stage.tap({down, down, use});
+    // 17 characters, and 3 of the longer answer: a box of 200 x 22 centred on (160, 58), across
+    // the lower edge of slot 0 and the upper one of slot 1 under the cursor.
+    EXPECT_EQ(place_of(stage, "Replace Old Data?"), std::pair(65, 54));
+    EXPECT_EQ(place_of(stage, "Yes"), std::pair(217, 50));
+    EXPECT_EQ(place_of(stage, "No"), std::pair(217, 59));
+    EXPECT_TRUE(is_selected(stage, "No"));
+    EXPECT_EQ(stage.pixel(60, 58), ui_colors[ui::box_border(box_style::warning)]);
+    EXPECT_EQ(stage.pixel(61, 66), ui_colors[ui::box_fill(box_style::warning)]);
+    EXPECT_EQ(stage.pixel(260, 58), ui_colors[ui::box_border(box_style::warning)]);
+    EXPECT_EQ(stage.pixel(261, 58), ui_colors[ui::box_fill(box_style::plain)]);
+    EXPECT_EQ(stage.pixel(261, 66), ui_colors[ui::box_fill(box_style::panel)]);
+
+    const int seconds = gen[gen_word::play_seconds];
+    stage.frames(60); // 3.3 seconds
+    EXPECT_GE(gen[gen_word::play_seconds], seconds + 3);
+    stage.tap({cancel, cancel});
+    ASSERT_TRUE(stage.finished());
+
+    Stage loading([] { save_slot_screen(SlotMode::load); });
+    const int before_loading = gen[gen_word::play_seconds];
+    loading.frames(60);
+    loading.tap(cancel);
+    ASSERT_TRUE(loading.finished());
+    EXPECT_EQ(gen[gen_word::play_seconds], before_loading);
+}
+
 TEST_F(Slots, PreviewsFadeInAtStartAndLeaveTheMapsPicturesAlone) {
     game.maps[0].name = "Meadow";
     start({{bea, 2}});
