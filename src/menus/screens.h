@@ -36,7 +36,8 @@ constexpr int exit = -2;
 
 // Only asks; it neither saves nor loads.
 int save_slot_screen(SlotMode mode);
-// Asks for a slot and saves the game there; gives what save_slot_screen gave.
+// Asks for a slot and saves the game there; gives what save_slot_screen gave, or none when the
+// save failed.
 int save_in_chosen_slot();
 
 // Sets quit_request.

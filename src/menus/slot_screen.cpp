@@ -206,9 +206,10 @@ int save_slot_screen(SlotMode mode) {
     return screen.cursor;
 }
 
+// A save that could not be written has been shown as failed, and counts as not made.
 int save_in_chosen_slot() {
     const int slot = save_slot_screen(SlotMode::save);
-    if (slot >= 0)
-        writesaveslot(slot);
+    if (slot >= 0 && !writesaveslot(slot))
+        return slot_choice::none;
     return slot;
 }

@@ -1,5 +1,6 @@
 // The commands that wait, open a screen or start other scripts, run by scripts in the whole player.
 #include "command_steps.h"
+#include "gamedata/game_paths.h"
 #include "gamedata/general.h"
 #include "gamedata/maps.h"
 #include "gamedata/party_state.h"
@@ -14,6 +15,7 @@
 #include "world/textbox.h"
 
 #include <climits>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -227,6 +229,21 @@ TEST_F(PlayedCommands, SaveAndLoadScreensActOnlyWhenAsked) {
     start(load);
     player->tap({key::up, key::right, key::enter}); // "Exit"
     EXPECT_TRUE(player->until_finished());
+}
+
+TEST_F(PlayedCommands, ASaveThatFailsIsNoSlotForTheScript) {
+    const int save = script_of(command(155));
+    start(script_of(0));
+    std::filesystem::create_directory(save_file); // a file cannot take its place
+    last_save_slot = 1;
+    start(save);
+    player->frames(2);
+    player->tap(key::enter);
+    EXPECT_TRUE(player->until_shown("Could not save"));
+    player->tap(key::enter);
+    player->frames(2);
+    EXPECT_EQ(result(), 0);
+    std::filesystem::remove(save_file);
 }
 
 // Every pair of awkward values in the first two places, and random ones behind them.
