@@ -1,6 +1,7 @@
 // The program from its command line to its exit: finding the game, the title, saving, losing.
 
 #include "commands/command_ids.h"
+#include "engine/command_line.h"
 #include "engine/pacing.h"
 #include "engine/temp_folder.h"
 #include "gamedata/play_state.h"
@@ -76,6 +77,13 @@ TEST(StartUp, FindsTheGameNamedLikeTheProgram) {
     machine.program_path = scratch_folder() + "quest";
     Player player(Arguments{"empty", "other.rpg"}); // a folder ends the search
     EXPECT_EQ(gold, 7);
+}
+
+TEST(StartUp, AProgramNamedGameLooksForNoGameOfItsName) {
+    Game().write_archive("GAME.rpg");
+    machine.program_path = scratch_folder() + "Game";
+    Player player(Arguments{});
+    EXPECT_TRUE(player.until_shown(shortversiontext()));
 }
 
 TEST(StartUp, ADamagedArchiveGivesTheErrorBox) {

@@ -269,6 +269,33 @@ TEST(RandomBattles, AnEmptySetStartsNoneAndAWonOneReturnsToTheMap) {
     EXPECT_EQ(player.pixel(50 - camera_x, 10 - camera_y), walker_colour(direction::right));
 }
 
+// The map is entered again after a battle: its NPCs and its name stay as they were, but its tiles
+// come back from the game unless the map keeps them.
+TEST(RandomBattles, TheMapAfterABattleKeepsItsNpcsButNotItsChangedTiles) {
+    for (const int memory : {0, map_memory::kept}) {
+        Game game = game_on({".1", ".."}, 0, 0);
+        game.formation_sets[1] = make_formation_set(200, {0});
+        game.formations[0] = make_formation({});
+        game.maps[0].name = "Meadow";
+        game.maps[0].general[gmap_word::name_frames] = 5;
+        game.maps[0].general[gmap_word::tile_state] = memory;
+        game.maps[0].general[gmap_word::after_battle_script] = game.add_script({inc(global(0))});
+        game.maps[0].add_npc({}, 0, 1);
+        Player player(game);
+        player.frames(5);
+        npc_instances[0].x = 20;
+        mapbytewrite(0, 1, 9, 0, map_tiles);
+
+        player.tap(key::right);
+        ASSERT_TRUE(player.until([] { return script_globals[0] == 1; }));
+        player.settle();
+        EXPECT_EQ(npc_instances[0].x, 20);
+        EXPECT_FALSE(player.shows("Meadow"));
+        EXPECT_EQ(mapbyteread(0, 1, 0, map_tiles), memory != 0 ? 9 : 0) << memory;
+        player.close_window();
+    }
+}
+
 TEST(RandomBattles, AMissingFoeMapIsReportedVisiblyAndGivesNone) {
     Game game = game_on({"11"}, 0, 0);
     game.formation_sets[1] = make_formation_set(0, {0});
