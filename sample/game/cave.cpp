@@ -80,8 +80,6 @@ void add_reset() {
                  tag_off(tag::gate_open),
                  for_(crystal, 0, crystal_count - 1, 1, {tag_off(tag::crystal_lit + crystal)})}),
         .name = "reset the crystals"};
-    // A saved game does not keep its timers, so the puzzle starts over when one is loaded.
-    game.maps[map_id::cave].general[gmap_word::autorun_script] = script_id::reset_crystals;
 }
 
 Node open_gate() {

@@ -64,13 +64,13 @@ void place_party(const Arrival& arrival) {
     }
 }
 
+// A map without an after-battle script runs its autorun script again after a battle.
 void start_map_script(const Arrival& arrival) {
-    if (arrival.after_battle) {
-        if (const int script = gmap[gmap_word::after_battle_script]; script > 0)
-            trigger_script(script, "afterbattle", {battle_result});
-    } else if (const int script = gmap[gmap_word::autorun_script]; script > 0) {
+    const int after_battle_script = gmap[gmap_word::after_battle_script];
+    if (arrival.after_battle && after_battle_script > 0)
+        trigger_script(after_battle_script, "afterbattle", {battle_result});
+    else if (const int script = gmap[gmap_word::autorun_script]; script > 0)
         trigger_script(script, "map", {gmap[gmap_word::autorun_argument]});
-    }
 }
 
 } // namespace

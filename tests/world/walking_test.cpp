@@ -296,6 +296,32 @@ TEST(RandomBattles, TheMapAfterABattleKeepsItsNpcsButNotItsChangedTiles) {
     }
 }
 
+// After a battle the map's own after-battle script runs, or else its autorun script again.
+TEST(RandomBattles, AMapWithoutAnAfterBattleScriptRunsItsAutorunAgain) {
+    for (const bool after_battle_script : {true, false}) {
+        Game game = game_on({".1"}, 0, 0);
+        game.formation_sets[1] = make_formation_set(200, {0});
+        game.formations[0] = make_formation({});
+        game.maps[0].general[gmap_word::autorun_script] = game.add_script({inc(global(0))});
+        if (after_battle_script)
+            game.maps[0].general[gmap_word::after_battle_script] =
+                game.add_script({inc(global(1))});
+        script_globals[0] = script_globals[1] = 0;
+        Player player(game);
+        player.frames(5);
+        const int autoruns = script_globals[0];
+        ASSERT_GE(autoruns, 1);
+
+        player.tap(key::right);
+        ASSERT_TRUE(
+            player.until([&] { return script_globals[0] + script_globals[1] == autoruns + 1; }));
+        player.settle();
+        EXPECT_EQ(script_globals[0], after_battle_script ? autoruns : autoruns + 1);
+        EXPECT_EQ(script_globals[1], after_battle_script ? 1 : 0);
+        player.close_window();
+    }
+}
+
 TEST(RandomBattles, AMissingFoeMapIsReportedVisiblyAndGivesNone) {
     Game game = game_on({"11"}, 0, 0);
     game.formation_sets[1] = make_formation_set(0, {0});
