@@ -133,6 +133,28 @@ TEST(Vehicles, ADoorToAnotherMapEndsTheRide) {
     EXPECT_EQ(script_globals[0], 1);
 }
 
+// A vehicle's own formation set stands for the ground's wherever it goes; a negative one keeps
+// random battles away.
+TEST(Vehicles, DecideWhichRandomBattlesMeetTheirRiders) {
+    const struct { int own_set, formation, set; } cases[] = {{0, 4, 1}, {2, 5, 2}, {-1, 0, 0}};
+    for (const auto& ride : cases) {
+        Game game = game_with(make_vehicle({{formation_set, ride.own_set}}), {"..111"});
+        game.formation_sets[1] = make_formation_set(200, {4});
+        game.formation_sets[2] = make_formation_set(200, {5});
+        game.maps[0].general[gmap_word::instead_of_battle_script] =
+            game.add_script({set(global(0), local(0)), set(global(1), local(1))}, 2);
+        script_globals[0] = script_globals[1] = 0;
+        Player player(game);
+        board(player);
+        player.walk(key::right, 2);
+        player.frames();
+        EXPECT_EQ(std::pair(script_globals[0], script_globals[1]),
+                  std::pair(ride.formation, ride.set))
+            << ride.own_set;
+        player.close_window();
+    }
+}
+
 TEST(Vehicles, AForcedDismountShowsItsBoxFirstAndGroundsTheParty) {
     Game game = game_with(make_vehicle({{riding_tag, 9}, {height, 12}}), {"..."});
     const int aloft = game.boxes.add(make_box("Aloft"));
