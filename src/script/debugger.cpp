@@ -93,6 +93,7 @@ bool handle_view_key(int scancode) {
         return true;
     case key::page_up:
     case key::page_down:
+        view.first_local = 0;
         select_instance(view.selected + (scancode == key::page_up ? 1 : -1));
         return true;
     case key::minus:

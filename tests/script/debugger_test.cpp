@@ -117,6 +117,8 @@ TEST_F(Debugger, ShowsLocalsAndGlobals) {
         EXPECT_TRUE(stage.shows(text)) << text;
     stage.tap(key::equals, 2);
     EXPECT_TRUE(stage.shows("var12=42"));
+    stage.tap(key::page_up); // already the top one
+    EXPECT_TRUE(stage.shows("arg0=5"));
     stage.tap(key::page_down);
     EXPECT_TRUE(stage.shows("Has no variables"));
 
