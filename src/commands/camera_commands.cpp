@@ -26,7 +26,8 @@ void pan_camera(Clamped<0, direction::count - 1> facing, Clamped<0, INT_MAX> til
                 Clamped<1, INT_MAX> speed) {
     gen[gen_word::camera_mode] = camera_mode::pan;
     gen[gen_word::pan_direction] = facing;
-    gen[gen_word::pan_steps] = round_even(static_cast<long double>(tiles) * tile_size / speed);
+    // The steps of one tile, times the tiles: in that order a half can come out just below it.
+    gen[gen_word::pan_steps] = round_even(static_cast<long double>(tile_size) / speed * tiles);
     gen[gen_word::pan_speed] = speed;
 }
 

@@ -255,6 +255,7 @@ TEST(Commands, Camera) {
     };
     EXPECT_THAT(words_after(41, {10, 2, -3}), ElementsAre(3, 50, -50, 3, 3));
     EXPECT_THAT(words_after(40, {9, 5, 8}), ElementsAre(2, 3, 12, 8, 3)); // 12.5 steps
+    EXPECT_THAT(words_after(40, {0, 21, 56}), ElementsAre(2, 0, 7, 56, 3)); // 20 / 56 falls short
     EXPECT_THAT(words_after(40, {1, -5, 0}), ElementsAre(2, 1, 0, 1, 3));
     EXPECT_THAT(words_after(38, {7}), ElementsAre(0, 15, 0, 1, 3));
     EXPECT_THAT(words_after(39, {3}), ElementsAre(0, 15, 0, 1, 3));
