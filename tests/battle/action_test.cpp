@@ -4,9 +4,13 @@
 #include "battle/action_runner.h"
 #include "battle/caption.h"
 #include "battle/enemy_choice.h"
+#include "battle/field.h"
+#include "battle/hud.h"
 #include "battle/meters.h"
 #include "battle_fixture.h"
+#include "engine/pages.h"
 #include "engine/stacks.h"
+#include "engine/ui_colors.h"
 #include "gamedata/general.h"
 #include "platform/clock.h"
 #include "platform/scripted/speaker.h"
@@ -376,6 +380,39 @@ TEST_F(Action, HeroesEnterWithTheirHpBarsAndPoses) {
     EXPECT_EQ(battle->heroes[0].hp_bar, 61);
     EXPECT_EQ(battle->heroes[1].hp_bar, 0);
     EXPECT_EQ(battle->sprites[1].frame, hero_pose::fallen);
+}
+
+// A meter of 385 is 50 pixels wide; a full HP bar glides from 88 to 87, flashing on the way.
+TEST_F(Action, StatusLinesShowTheMeterAndTheHpBar) {
+    open_game();
+    hero_stats[0].current[stat_id::hp] = hero_stats[0].maximum[stat_id::hp] = 100;
+    enter_battle(*battle, 0);
+    for (const int colour : {ui::meter_filling, ui::meter_full, ui::hp_bar, ui::hp_bar + 1})
+        ui_colors[colour] = 200 + colour; // none of the boxes'
+    const auto at = [](int x) { return page_buffers[draw_page][5 * page_width + x]; };
+    const auto draw = [&](int toggle) {
+        pagecopy(battle_backdrop_page, draw_page);
+        battle->frame_toggle = toggle;
+        draw_battle_hud(*battle);
+    };
+    Combatant& hero = battle->combatants[0];
+    hero.ready_meter = 385;
+
+    draw(1);
+    EXPECT_EQ(battle->heroes[0].hp_bar, 87);
+    EXPECT_EQ(at(137 + 86), ui_colors[ui::hp_bar + 1]);
+    EXPECT_NE(at(137 + 87), ui_colors[ui::hp_bar + 1]);
+    EXPECT_EQ(at(2 + 49), ui_colors[ui::meter_filling]);
+    EXPECT_NE(at(2 + 50), ui_colors[ui::meter_filling]);
+
+    hero.ready = true;
+    draw(1);
+    EXPECT_EQ(at(137 + 86), ui_colors[ui::hp_bar]);
+    EXPECT_EQ(at(2 + 49), ui_colors[ui::meter_full]);
+
+    hero.queued_attack = 1; // a hero who waits for its action shows a full meter, not ready
+    draw(0);
+    EXPECT_EQ(at(2 + 129), ui_colors[ui::meter_filling]);
 }
 
 TEST_F(Action, StatusesWorkBetweenActions) {
