@@ -24,9 +24,11 @@ void draw_panel(int x, int y, int width, int height) {
 
 // Status lines
 
+// The width per HP is worked out first, and rounding goes by that: games are drawn by it.
 long double hp_share_of(int width, const CombatantStats& stats) {
-    return static_cast<long double>(width) * stats.current[stat_id::hp] /
-           maxvalue(stats.maximum[stat_id::hp], 1);
+    const long double per_hp =
+        static_cast<long double>(width) / maxvalue(stats.maximum[stat_id::hp], 1);
+    return per_hp * stats.current[stat_id::hp];
 }
 
 void draw_ready_bar(const BattleState& battle, int slot, int y) {
@@ -175,10 +177,8 @@ void draw_hero_choice(const BattleState& battle) {
 
 } // namespace
 
-// Its width per HP is worked out first, and rounding goes by that.
 int starting_hp_bar(const CombatantStats& stats) {
-    const long double per_hp = (full_hp_bar + 1.0L) / maxvalue(stats.maximum[stat_id::hp], 1);
-    return round_even(per_hp * stats.current[stat_id::hp]);
+    return round_even(hp_share_of(full_hp_bar + 1, stats));
 }
 
 void draw_battle_hud(BattleState& battle) {

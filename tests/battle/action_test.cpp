@@ -413,6 +413,11 @@ TEST_F(Action, StatusLinesShowTheMeterAndTheHpBar) {
     hero.queued_attack = 1; // a hero who waits for its action shows a full meter, not ready
     draw(0);
     EXPECT_EQ(at(2 + 129), ui_colors[ui::meter_filling]);
+
+    // 87 / 41 is held a little short in extended precision, so a full bar of 41 HP aims at 86.
+    battle->stats[0].current[stat_id::hp] = battle->stats[0].maximum[stat_id::hp] = 41;
+    draw(0);
+    EXPECT_EQ(battle->heroes[0].hp_bar, 86);
 }
 
 TEST_F(Action, StatusesWorkBetweenActions) {
