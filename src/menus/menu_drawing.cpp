@@ -25,7 +25,9 @@ void draw_scrollbar(const Menu& menu, const MenuState& state, int page) {
     const int x = menu.box.x + menu.box.width - 6;
     const int y = menu.box.y + 2;
     const int height = menu.box.height - 4;
-    const auto share = [&](int rows) { return static_cast<long double>(height) * rows / count; };
+    // The height per row comes first, and rounding goes by that.
+    const long double per_row = static_cast<long double>(height) / count;
+    const auto share = [&](int rows) { return per_row * rows; };
     boxfill(x, y, 4, height, ui_colors[ui::background], page);
     boxfill(x, round_even(y + share(state.top)), 4, round_even(share(state.page_size + 1)),
             ui_colors[ui::box_border(style_of(menu) + 1)], page);
