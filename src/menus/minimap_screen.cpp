@@ -37,7 +37,7 @@ Minimap draw_map_on_both_pages() {
 }
 
 void draw_party_square(const Minimap& minimap, int x, int y) {
-    const auto scaled = [&](long double pixels) { return pixels * minimap.zoom / tile_size; };
+    const auto scaled = [&](long double pixels) { return pixels / tile_size * minimap.zoom; };
     boxfill(round_even(minimap.left + scaled(x)), round_even(minimap.top + scaled(y)), minimap.zoom,
             minimap.zoom, flash() * ui_colors[ui::selected], draw_page);
 }
