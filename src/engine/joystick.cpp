@@ -44,12 +44,16 @@ bool joystickreadraw(int number, int& buttons, int& x, int& y) {
     return true;
 }
 
-bool joystickread(JoystickState& state, int number) {
+bool displayjoystickread(JoystickState& state, int number) {
     int buttons = 0;
     if (!joystickreadraw(number, buttons, state.x, state.y))
         return false;
     state.pressed = {has_bit(buttons, 0), has_bit(buttons, 1)};
     return true;
+}
+
+bool joystickread(JoystickState& state, int number) {
+    return displayjoystickread(state, number);
 }
 
 void joystickprobe() {

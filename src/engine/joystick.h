@@ -24,6 +24,8 @@ inline std::array<bool, joystick_count> joystick_present{}; // answered its last
 
 // False, with the results untouched, when that joystick does not answer.
 bool joystickread(JoystickState& state, int number);
+// The backend's reads under joystickread: its two buttons, or the raw bits for scripts.
+bool displayjoystickread(JoystickState& state, int number);
 bool joystickreadraw(int number, int& buttons, int& x, int& y);
 
 // Reads both joysticks once to fill joystick_present.

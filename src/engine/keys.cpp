@@ -51,7 +51,8 @@ platform::KeySet keys_awaiting_poll() {
     return waiting;
 }
 
-void sample_keys_and_mouse() {
+// The keyboard thread's body: the sampler runs it every sample_ms, holding input_lock.
+void keythreadloop() {
     const platform::KeySet down = displaykeyscan(keys_awaiting_poll());
     for (int scancode = 0; scancode < scancode_count; ++scancode) {
         Key& sampled = sampled_keys[scancode];
@@ -103,7 +104,7 @@ void keythreadstart() {
     polled_keys = {};
     samples_since_poll = 0;
     mouseforgetclicks();
-    platform::start_sampler(sample_keys_and_mouse, sample_ms);
+    platform::start_sampler(keythreadloop, sample_ms);
 }
 
 void keythreadstop() {

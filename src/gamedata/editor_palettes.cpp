@@ -121,7 +121,7 @@ void savespritepalette(std::span<const int> slots, int slot, int number) {
     }
     if (!indexcheck(number, max_record_count, "palette"))
         return;
-    const std::array<int, palette_slot_words> blank{};
+    const Palette16 blank{};
     for (int& last = header[1]; last < number; ++last)
         wordsstore(file, record_offset(last + 2, sprite_palette_bytes), blank);
     wordsstore(file, 0, header);

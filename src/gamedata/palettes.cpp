@@ -12,8 +12,6 @@
 
 namespace {
 
-using SlotWords = std::array<int, palette_slot_words>;
-
 constexpr int component_count = 3 * palette_size;
 
 // "palettes.bin" starts with the size of its header and that of a record.
@@ -54,9 +52,9 @@ void load_old_master_palette(Palette& palette) {
 }
 
 // All zeros when the game has no such palette.
-SlotWords read_sprite_palette(int number) {
+Palette16 read_sprite_palette(int number) {
     const std::string file = game_lump(".pal");
-    SlotWords header{}, words{};
+    Palette16 header{}, words{};
     loadrecordfile(header, file, palette_slot_words, 0);
     if (header[0] != sprite_palette_mark) {
         const OldSpritePalettes old = load_old_sprite_palettes();
@@ -152,7 +150,7 @@ void loadspritepalette(std::span<int> slots, int slot, int number, SpriteKind ki
             return;
         number = defaultspritepalette(kind, sprite);
     }
-    const SlotWords words = read_sprite_palette(number);
+    const Palette16 words = read_sprite_palette(number);
     std::copy(words.begin(), words.end(), &slots[slot * palette_slot_words]);
 }
 

@@ -45,6 +45,10 @@ constexpr int palette_slot_count = 56;
 constexpr int palette_slot_words = 8;
 inline std::array<int, palette_slot_count * palette_slot_words + 1> palette_slots{};
 
+// One record of ".pal", a word to each two colours with the lower one in the low byte, as a
+// palette slot holds it.
+using Palette16 = std::array<int, palette_slot_words>;
+
 // ".pal" starts with a record of this mark and the last palette's number. Without the mark it has
 // the old form: a BSAVE file of 100 palettes.
 constexpr int sprite_palette_mark = 4444;

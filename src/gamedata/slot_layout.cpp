@@ -67,10 +67,14 @@ void transfer_npcs(WordCursor& slot, Origin origin) {
         slot.column(npc_instances, member);
 }
 
+Origin saved_map_origin() {
+    const std::vector<int> general = read_map_general(current_map);
+    return {general[gmap_word::save_offset_x], general[gmap_word::save_offset_y]};
+}
+
 void transfer_map(WordCursor& slot) {
     slot.at(slot_word::map).values(current_map);
-    const std::vector<int> general = read_map_general(current_map);
-    const Origin origin{general[gmap_word::save_offset_x], general[gmap_word::save_offset_y]};
+    const Origin origin = saved_map_origin();
 
     transfer_walker(slot.at(slot_word::leader_position), leader, origin);
     slot.at(slot_word::followers);
@@ -184,6 +188,24 @@ void transfer_paired_stack(WordCursor& slot, InventorySlot& stack) {
         stack = stack_of(item, count);
 }
 
+// The texts are only written: loading builds them again.
+void transfer_packed_inventory(WordCursor& slot) {
+    slot.at(slot_word::packed_inventory);
+    for (InventorySlot& stack : inventory)
+        transfer_packed_stack(slot, stack);
+    if (!slot.reading()) {
+        slot.at(slot_word::inventory_texts);
+        for (InventorySlot& stack : inventory)
+            slot.padded_text(stack.text, inventory_text_words);
+    }
+}
+
+void transfer_inventory_pairs(WordCursor& slot) {
+    slot.at(slot_word::inventory_pairs);
+    for (InventorySlot& stack : std::span(inventory).first(paired_inventory_slots))
+        transfer_paired_stack(slot, stack);
+}
+
 // Every stack is packed. The first hundred are also kept as pairs, which have room for any item.
 void transfer_inventory(WordCursor& slot) {
     int form = inventory_form::paired;
@@ -191,19 +213,9 @@ void transfer_inventory(WordCursor& slot) {
     if (form != inventory_form::packed && form != inventory_form::paired)
         return;
 
-    slot.at(slot_word::packed_inventory);
-    for (InventorySlot& stack : inventory)
-        transfer_packed_stack(slot, stack);
-    if (form == inventory_form::paired) {
-        slot.at(slot_word::inventory_pairs);
-        for (InventorySlot& stack : std::span(inventory).first(paired_inventory_slots))
-            transfer_paired_stack(slot, stack);
-    }
-    if (!slot.reading()) {
-        slot.at(slot_word::inventory_texts);
-        for (InventorySlot& stack : inventory)
-            slot.padded_text(stack.text, inventory_text_words);
-    }
+    transfer_packed_inventory(slot);
+    if (form == inventory_form::paired)
+        transfer_inventory_pairs(slot);
 }
 
 void transfer_global(WordCursor& slot, int& value, int low_at, int high_at) {
@@ -238,4 +250,34 @@ void transfer_saved_game(WordCursor slot) {
     transfer_inventory(slot);
     transfer_script_state(slot);
     slot.at(slot_word::shop_stock).rows(shop_stock_left);
+}
+
+void packnpcplacements(SlotWords slot) {
+    WordCursor cursor(slot, Transfer::write);
+    transfer_npcs(cursor.at(slot_word::npcs), saved_map_origin());
+}
+
+void unpacknpcplacements(SlotWords slot) {
+    WordCursor cursor(slot, Transfer::read);
+    transfer_npcs(cursor.at(slot_word::npcs), saved_map_origin());
+}
+
+void packinventory(SlotWords slot) {
+    WordCursor cursor(slot, Transfer::write);
+    transfer_packed_inventory(cursor);
+}
+
+void unpackinventory(SlotWords slot) {
+    WordCursor cursor(slot, Transfer::read);
+    transfer_packed_inventory(cursor);
+}
+
+void packinventorypairs(SlotWords slot) {
+    WordCursor cursor(slot, Transfer::write);
+    transfer_inventory_pairs(cursor);
+}
+
+void unpackinventorypairs(SlotWords slot) {
+    WordCursor cursor(slot, Transfer::read);
+    transfer_inventory_pairs(cursor);
 }

@@ -4,6 +4,8 @@
 
 #include "gamedata/word_cursor.h"
 
+#include <span>
+
 constexpr int slot_record_words = 15'000;
 constexpr int slot_words = 2 * slot_record_words;
 
@@ -60,3 +62,15 @@ constexpr int from_halves(int low, int high) {
 
 // Writes the game in progress into a cleared slot, or reads it from one as it stands there.
 void transfer_saved_game(WordCursor slot);
+
+// All the words of a slot, through both its records.
+using SlotWords = std::span<int, slot_words>;
+
+// The blocks on their own. The NPCs are placed relative to the current map's saved origin.
+void packnpcplacements(SlotWords slot);
+void unpacknpcplacements(SlotWords slot);
+// Every stack packed in a word, with its text; then the first hundred as (item, count) pairs.
+void packinventory(SlotWords slot);
+void unpackinventory(SlotWords slot);
+void packinventorypairs(SlotWords slot);
+void unpackinventorypairs(SlotWords slot);
