@@ -4,6 +4,7 @@
 #include "engine/numbers.h"
 #include "engine/text.h"
 #include "gamedata/names.h"
+#include "platform/clock.h"
 #include "script/arithmetic.h"
 #include "script/cache.h"
 #include "script/debugger.h"
@@ -167,11 +168,21 @@ void end_current_script(Resumed& resumed) {
         debugger_step_hook(StepReason::script_ended);
 }
 
-// A script may loop for as long as its author likes, but a fuzzer has to get on.
-bool out_of_steps([[maybe_unused]] int& steps) {
+// A script may loop for as long as its author likes, but a fuzzer has to get on: the scripts of a
+// frame end after so many steps, or after so long in slow commands such as fades.
+struct StepBudget {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    int steps = 0;
+    double started = platform::timer_seconds();
+#endif
+};
+
+bool out_of_steps([[maybe_unused]] StepBudget& budget) {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     constexpr int max_fuzzing_steps = 100'000;
-    if (++steps > max_fuzzing_steps) {
+    constexpr double max_fuzzing_seconds = 10;
+    if (++budget.steps > max_fuzzing_steps ||
+        platform::timer_seconds() - budget.started > max_fuzzing_seconds) {
         end_all_scripts();
         return true;
     }
@@ -183,9 +194,9 @@ bool out_of_steps([[maybe_unused]] int& steps) {
 
 Resumed step_statements() {
     Resumed resumed = Resumed::nothing;
-    int steps = 0;
+    StepBudget budget;
     reload_script(current_instance(), true);
-    while (nowscript >= 0 && !out_of_steps(steps)) {
+    while (nowscript >= 0 && !out_of_steps(budget)) {
         ScriptInstance& instance = current_instance();
         // Whatever the last step loaded may have pushed this script out of the cache.
         if (instance.cache_slot == not_cached && !reload_script(instance, true))
