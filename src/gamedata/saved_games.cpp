@@ -5,6 +5,7 @@
 #include "engine/paths.h"
 #include "engine/records.h"
 #include "engine/text.h"
+#include "engine/words.h"
 #include "gamedata/game_paths.h"
 #include "gamedata/general.h"
 #include "gamedata/inventory_slots.h"
@@ -160,7 +161,7 @@ void readslotglobals(int slot, int first, int last) {
     const auto low = read_slot_words(slot, slot_word::globals_low_halves + first, count);
     const auto high = read_slot_words(slot, slot_word::globals_high_halves + first, count);
     for (int i = 0; i < count; ++i)
-        script_globals[first + i] = from_halves(low[i], high[i]);
+        script_globals[first + i] = long_of_words(low[i], high[i]);
 }
 
 bool writeslotglobals(int slot, int first, int last) {
@@ -169,7 +170,7 @@ bool writeslotglobals(int slot, int first, int last) {
     const auto values = std::span(script_globals).subspan(first, last - first + 1);
     std::vector<int> high;
     for (const int value : values)
-        high.push_back(high_half(value));
+        high.push_back(high_word(value));
     return patch_save_file(
         {{offset_of(slot, slot_word::globals_low_halves + first), bytes_of_words(values)},
          {offset_of(slot, slot_word::globals_high_halves + first), bytes_of_words(high)}});

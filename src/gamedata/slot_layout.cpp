@@ -220,10 +220,10 @@ void transfer_inventory(WordCursor& slot) {
 
 void transfer_global(WordCursor& slot, int& value, int low_at, int high_at) {
     int low = value;
-    int high = high_half(value);
+    int high = high_word(value);
     slot.at(low_at).values(low);
     slot.at(high_at).values(high);
-    value = from_halves(low, high);
+    value = long_of_words(low, high);
 }
 
 void transfer_script_state(WordCursor& slot) {

@@ -51,15 +51,6 @@ constexpr int upper_globals = slot_record_words + 7538;
 constexpr int slot_block_mark = 4444;
 constexpr int saved_name_words = 17;
 
-// A script global takes two words.
-constexpr int high_half(int value) {
-    return value >> 16;
-}
-
-constexpr int from_halves(int low, int high) {
-    return high << 16 | (low & 0xFFFF);
-}
-
 // Writes the game in progress into a cleared slot, or reads it from one as it stands there.
 void transfer_saved_game(WordCursor slot);
 
