@@ -124,13 +124,12 @@ void update_preview(EquipScreen& screen) {
 }
 
 // What has no room in the inventory stays on, rather than being lost.
-bool take_off(int hero, int slot, bool reequip_default) {
+void take_off(int hero, int slot, bool reequip_default) {
     const int worn = hero_equipment[hero][slot];
-    const bool is_default = slot == weapon_slot && worn == default_weapon_of(hero);
-    if (worn > 0 && !is_default && !inventory_has_room_for(worn))
-        return false;
+    if (worn > 0 && !is_default_weapon(slot, worn, default_weapon_of(hero)) &&
+        !inventory_has_room_for(worn))
+        return;
     unequip_slot(hero, slot, default_weapon_of(hero), reequip_default);
-    return true;
 }
 
 Next choose_row(EquipScreen& screen) {
@@ -164,12 +163,12 @@ Next row_input(EquipScreen& screen) {
 
 void wear_chosen_item(EquipScreen& screen) {
     const int item = chosen_item(screen);
-    if (take_off(screen.hero, screen.row, item == 0) && item != 0) {
-        equip_item_on_hero(item, screen.hero, screen.row, default_weapon_of(screen.hero));
+    if (item == 0)
+        take_off(screen.hero, screen.row, true);
+    if (item != 0 && exchange_equipment(screen.hero, screen.row, item))
         play_accept_sound();
-    } else {
+    else
         play_cancel_sound();
-    }
     screen.list.reset();
     rebuild(screen);
 }

@@ -15,9 +15,8 @@ void add_bonuses(HeroStats& stats, const ItemDef& item, int sign) {
     }
 }
 
-} // namespace
-
-void equip_item_on_hero(int item_plus_one, int slot, int equipment_slot, int default_weapon) {
+// Wears the item, without taking it out of the inventory.
+void put_on(int item_plus_one, int slot, int equipment_slot) {
     const ItemDef item = item_plus_one > 0 ? item_def(item_plus_one - 1) : ItemDef{};
     HeroStats& stats = hero_stats[slot];
     add_bonuses(stats, item, +1);
@@ -33,7 +32,25 @@ void equip_item_on_hero(int item_plus_one, int slot, int equipment_slot, int def
         hero_battle_menu[slot].front() = maxvalue(item[item_word::weapon_attack], 1);
     }
     hero_equipment[slot][equipment_slot] = item_plus_one;
-    if (equipment_slot != weapon_slot || item_plus_one != default_weapon)
+}
+
+// The inventory slot from which one piece of the item can come out so that the other item finds
+// room: a stack of one leaves its slot empty, and any stack of the same item makes room in itself.
+int slot_making_room(int item_plus_one, int other_plus_one) {
+    for (int slot = 0; slot < inventory_size; ++slot) {
+        const InventorySlot& stack = inventory[slot];
+        if (stack.used && stack.item + 1 == item_plus_one &&
+            (stack.count == 1 || item_plus_one == other_plus_one))
+            return slot;
+    }
+    return no_slot;
+}
+
+} // namespace
+
+void equip_item_on_hero(int item_plus_one, int slot, int equipment_slot, int default_weapon) {
+    put_on(item_plus_one, slot, equipment_slot);
+    if (!is_default_weapon(equipment_slot, item_plus_one, default_weapon))
         remove_items(item_plus_one, 1);
 }
 
@@ -42,12 +59,32 @@ void unequip_slot(int slot, int equipment_slot, int default_weapon, bool reequip
     if (worn <= 0)
         return;
     add_bonuses(hero_stats[slot], item_def(worn - 1), -1);
-    if (equipment_slot != weapon_slot || worn != default_weapon)
+    if (!is_default_weapon(equipment_slot, worn, default_weapon))
         add_inventory_items(worn, 1);
     hero_equipment[slot][equipment_slot] = 0;
 
     if (equipment_slot == weapon_slot && reequip_default)
         equip_item_on_hero(default_weapon, slot, weapon_slot, default_weapon);
+}
+
+bool exchange_equipment(int slot, int equipment_slot, int item_plus_one) {
+    const int default_weapon = default_weapon_of(slot);
+    const int worn = hero_equipment[slot][equipment_slot];
+    if (worn <= 0 || is_default_weapon(equipment_slot, worn, default_weapon) ||
+        inventory_has_room_for(worn)) {
+        unequip_slot(slot, equipment_slot, default_weapon, false);
+        equip_item_on_hero(item_plus_one, slot, equipment_slot, default_weapon);
+        return true;
+    }
+    if (is_default_weapon(equipment_slot, item_plus_one, default_weapon))
+        return false;
+    const int source = slot_making_room(item_plus_one, worn);
+    if (source == no_slot)
+        return false;
+    consume_item_in_slot(source);
+    unequip_slot(slot, equipment_slot, default_weapon, false);
+    put_on(item_plus_one, slot, equipment_slot);
+    return true;
 }
 
 int capped_stat(int stat, int value) {

@@ -247,6 +247,73 @@ TEST_F(Equip, WhatHasNoRoomInTheInventoryStaysOn) {
     EXPECT_EQ(hero_equipment[0][1], cap + 1);
 }
 
+// The hero swaps a cap for what comes first in the list. A full inventory has rocks in every slot
+// that the case leaves free.
+TEST_F(Equip, AnExchangeIsRefusedOnlyWhenTheInventoryHasReallyNoRoom) {
+    const int cap = add_gear("Cap", 1, 2);
+    const int helm = add_gear("Helm", 1, 3);
+    const int rock = game.items.add(make_item("Rock"));
+    start();
+    hero_equipment[0][1] = cap + 1;
+    hero_stats[0].maximum[stat_id::attack] += 2;
+    const HeroStats wearing_cap = hero_stats[0];
+
+    struct Stack {
+        int slot, item, count;
+    };
+    const struct {
+        const char* what;
+        bool full;
+        std::vector<Stack> before, after;
+        bool accepted;
+        int worn;
+    } cases[] = {
+        {"the helm's slot takes the cap", true, {{7, helm, 1}}, {{7, cap, 1}}, true, helm},
+        {"no slot comes free", true, {{7, helm, 2}}, {{7, helm, 2}}, false, cap},
+        {"the same item makes room in its stack", true, {{7, cap, 99}}, {{7, cap, 99}}, true, cap},
+        {"another stack of one frees its slot",
+         true,
+         {{3, helm, 2}, {7, helm, 1}},
+         {{3, helm, 2}, {7, cap, 1}},
+         true,
+         helm},
+        // With room to spare the cap goes back before the helm comes out.
+        {"the cap goes back first", false, {{0, helm, 1}}, {{1, cap, 1}}, true, helm},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        clearinventory();
+        for (const Stack& stack : each.before)
+            put_item(stack.slot, stack.item, stack.count);
+        if (each.full)
+            fill_inventory(rock);
+        hero_equipment[0][1] = cap + 1;
+        hero_stats[0] = wearing_cap;
+
+        Stage stage([] { equip_screen(0); });
+        stage.tap({down, use});
+        sounds();
+        stage.tap(use);
+        EXPECT_EQ(sounds(), each.accepted ? "accept" : "cancel");
+        EXPECT_EQ(hero_equipment[0][1], each.worn + 1);
+        EXPECT_EQ(hero_stats[0].maximum[stat_id::attack],
+                  wearing_cap.maximum[stat_id::attack] + (each.worn == helm ? 1 : 0));
+
+        std::array<InventorySlot, inventory_size> expected{};
+        if (each.full)
+            expected.fill({.used = true, .item = rock, .count = max_stack});
+        for (const Stack& stack : each.after)
+            expected[stack.slot] = {.used = true, .item = stack.item, .count = stack.count};
+        const auto held = [](const InventorySlot& stack) {
+            return stack.used ? std::pair(stack.item, stack.count) : std::pair(-1, 0);
+        };
+        for (int slot = 0; slot < inventory_size; ++slot)
+            EXPECT_EQ(held(inventory[slot]), held(expected[slot])) << "inventory slot " << slot;
+        stage.tap(cancel);
+        EXPECT_TRUE(stage.finished());
+    }
+}
+
 class Spells : public ScreenFixture {
 protected:
     void teach(int list, std::string_view name, SpellListType type, int entry,
