@@ -54,17 +54,20 @@ void equip_item_on_hero(int item_plus_one, int slot, int equipment_slot, int def
         remove_items(item_plus_one, 1);
 }
 
-void unequip_slot(int slot, int equipment_slot, int default_weapon, bool reequip_default) {
+int unequip_slot(int slot, int equipment_slot, int default_weapon, bool reequip_default) {
     const int worn = hero_equipment[slot][equipment_slot];
     if (worn <= 0)
-        return;
+        return 0;
     add_bonuses(hero_stats[slot], item_def(worn - 1), -1);
-    if (!is_default_weapon(equipment_slot, worn, default_weapon))
-        add_inventory_items(worn, 1);
+    int lost = 0;
+    if (!is_default_weapon(equipment_slot, worn, default_weapon) &&
+        add_inventory_items(worn, 1) > 0)
+        lost = worn;
     hero_equipment[slot][equipment_slot] = 0;
 
     if (equipment_slot == weapon_slot && reequip_default)
         equip_item_on_hero(default_weapon, slot, weapon_slot, default_weapon);
+    return lost;
 }
 
 bool exchange_equipment(int slot, int equipment_slot, int item_plus_one) {

@@ -5,7 +5,9 @@
 #include "gamedata/party_state.h"
 
 void equip_item_on_hero(int item_plus_one, int slot, int equipment_slot, int default_weapon);
-void unequip_slot(int slot, int equipment_slot, int default_weapon, bool reequip_default);
+
+// Returns the item + 1 that a full inventory had no room for, and which is therefore lost, or 0.
+int unequip_slot(int slot, int equipment_slot, int default_weapon, bool reequip_default);
 
 // Puts on an item from the inventory in place of what the equipment slot holds. With no room for
 // the item coming off, the new one is taken out first, which makes the room when that was the last

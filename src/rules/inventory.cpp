@@ -31,9 +31,9 @@ int take_from(int slot, int count) {
 
 } // namespace
 
-void add_inventory_items(int item_plus_one, int count) {
+int add_inventory_items(int item_plus_one, int count) {
     if (item_plus_one < 1)
-        return;
+        return 0;
     for (int slot = 0; slot < inventory_size && count > 0; ++slot)
         if (holds(inventory[slot], item_plus_one) && inventory[slot].count < max_stack)
             count = stack_onto(slot, count);
@@ -44,6 +44,7 @@ void add_inventory_items(int item_plus_one, int count) {
         inventory[slot] = {.used = true, .item = item_plus_one - 1};
         count = stack_onto(slot, count);
     }
+    return count;
 }
 
 void remove_items(int item_plus_one, int count) {

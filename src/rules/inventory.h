@@ -4,8 +4,8 @@
 
 #include "gamedata/inventory_slots.h"
 
-// Tops up stacks first, then fills empty slots. What does not fit is dropped.
-void add_inventory_items(int item_plus_one, int count);
+// Tops up stacks first, then fills empty slots. What does not fit is dropped; returns how many.
+int add_inventory_items(int item_plus_one, int count);
 void remove_items(int item_plus_one, int count);
 int count_item(int item_plus_one);
 

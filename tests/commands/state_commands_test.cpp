@@ -4,6 +4,7 @@
 #include "engine/mouse.h"
 #include "engine/random.h"
 #include "gamedata/general.h"
+#include "gamedata/inventory_slots.h"
 #include "gamedata/maps.h"
 #include "gamedata/palettes.h"
 #include "gamedata/party_state.h"
@@ -111,6 +112,35 @@ TEST(Commands, ItemsAndEquipment) {
                                          "force equip: invalid hero party slot 41",
                                          "set default weapon: invalid item ID -2",
                                          "equip where: invalid hero party slot -1"));
+}
+
+TEST(Commands, EquipmentThatAFullInventoryCannotTakeBackIsLostWithALineInTheLog) {
+    Game game;
+    game.items[1] = make_item("Axe", {{item_word::equip_slot, 1}});
+    game.items[2] = make_item("Hat", {{item_word::equip_slot, 5}});
+    game.items[3] = make_item("Rock");
+    game.items[4] = make_item("Club", {{item_word::equip_slot, 1}});
+    game.general[gen_word::last_item] = 4;
+    Player player(game);
+    expect_steps({{24, {0, 1, 1}}, {24, {0, 5, 2}}});
+    inventory.fill({.used = true, .item = 3, .count = max_stack});
+    expect_steps({
+        {23, {0, 5}}, {91, {0, 5}, -1}, {82, {2}, 0},
+        // The same item put straight back on, with no other to take out, stays on.
+        {24, {0, 1, 1}}, {91, {0, 1}, 1}, {56, {0, 4}}, {55, {0}, 4}, {91, {0, 1}, 1},
+    });
+    // Now the axe put back on comes out of a full stack.
+    inventory[0].item = 1;
+    expect_steps({
+        {56, {0, 0}}, {55, {0}, 0}, {91, {0, 1}, 1}, {82, {1}, 98},
+        // That stack has room for the axe taken off, but there is none for the club.
+        {24, {0, 1, 4}}, {82, {1}, 99}, {24, {0, 1, 1}}, {91, {0, 1}, 1}, {82, {1}, 98},
+        {82, {4}, 0}, {82, {3}, 197 * max_stack},
+    });
+    EXPECT_THAT(log_lines(), ElementsAre(
+        "take off equipment: the inventory has no room for Hat taken off Hero, so it is lost",
+        "set default weapon: the inventory has no room for Axe taken off Hero, so it is lost",
+        "force equip: the inventory has no room for Club taken off Hero, so it is lost"));
 }
 
 TEST(Commands, HeroesJoinMoveAndLeave) {
