@@ -180,6 +180,38 @@ TEST_F(Slots, TheQuestionStandsOverItsSlotWhileThePlayTimeRuns) {
     EXPECT_EQ(gen[gen_word::play_seconds], before_loading);
 }
 
+// The question flips the slot screen's own fast toggle, which flips the slow one only on frames of
+// the slot screen itself.
+TEST_F(Slots, TheQuestionFlashesInStepWithTheSlotScreen) {
+    start();
+    ASSERT_TRUE(writesaveslot(1));
+    last_save_slot = 2;
+    const int selected = ui_colors[ui::selected];
+    const int alternate = ui_colors[ui::selected_alternate];
+    const auto hero_frame = [](const Stage& stage) { return stage.pixel(150, 80) - 1; };
+
+    Stage stage([] { save_slot_screen(SlotMode::save); });
+    stage.frames(); // the second
+    EXPECT_EQ(stage.colour_of("Hero"), selected);
+    EXPECT_EQ(hero_frame(stage), 1);
+    stage.tap(use); // the third asks, and the fourth shows the question
+    EXPECT_EQ(stage.colour_of("No"), selected);
+    EXPECT_EQ(stage.colour_of("Hero"), selected);
+    EXPECT_EQ(hero_frame(stage), 0);
+    stage.frames();
+    EXPECT_EQ(stage.colour_of("No"), alternate);
+    EXPECT_EQ(hero_frame(stage), 0);
+
+    stage.tap(cancel); // the sixth closes it, and the slot screen draws on
+    EXPECT_FALSE(stage.shows("No"));
+    EXPECT_EQ(stage.colour_of("Hero"), selected);
+    EXPECT_EQ(hero_frame(stage), 0);
+    for (const int frame : {1, 1, 0, 0, 1}) {
+        stage.frames();
+        EXPECT_EQ(hero_frame(stage), frame);
+    }
+}
+
 TEST_F(Slots, PreviewsFadeInAtStartAndLeaveTheMapsPicturesAlone) {
     game.maps[0].name = "Meadow";
     start({{bea, 2}});
