@@ -49,6 +49,23 @@ TEST_F(SmallScreens, NamingTypesUpToTheLimitUndoesOnCancelAndLightsADarkScreen) 
     EXPECT_FALSE(control_pressed(control::use));
 }
 
+// Each frame puts the box down before it reads the keys, and the texts only after them.
+TEST_F(SmallScreens, NamingClosesOnAFrameThatHasDrawnOnlyTheBox) {
+    start();
+    Stage stage([] { name_hero_screen(0); });
+    stage.tap(key::x);
+    stage.tap(use);
+    ASSERT_TRUE(stage.finished());
+    EXPECT_TRUE(stage.shows("Herox")) << "the last frame shown";
+
+    const Page& closing = page_buffers[draw_page];
+    EXPECT_FALSE(find_text(closing, "Hero"));
+    EXPECT_FALSE(find_text(closing, "Name the Hero"));
+    const int fill = ui_colors[ui::box_fill(box_style::panel)];
+    EXPECT_EQ(closing[104 * page_width + 100], fill) << "in the strip behind the name";
+    EXPECT_EQ(closing[84 * page_width + 160], ui_colors[ui::box_border(box_style::panel)]);
+}
+
 TEST_F(SmallScreens, TheMinimapBlinksWhereThePartyIsAndAnyKeyClosesIt) {
     start();
     load_map_general(0);
