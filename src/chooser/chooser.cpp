@@ -31,6 +31,17 @@ void show_folder(ChooserState& state, const std::string& folder) {
     chooser_build_list(state);
 }
 
+// Unlike opening an entry, these describe the new cursor's entry over what reading the list said.
+void rebuild(ChooserState& state, bool reread_drives = false) {
+    chooser_build_list(state, reread_drives);
+    state.refresh_info = true;
+}
+
+void rebuild_at(ChooserState& state, const std::string& folder) {
+    state.folder = folder;
+    rebuild(state);
+}
+
 void open_drive(ChooserState& state, const std::string& root) {
     show_chooser_reading(state);
     if (drivemediaready(root)) {
@@ -108,12 +119,12 @@ void handle_shortcuts(ChooserState& state) {
         jump_by_typed_key(state);
     } else if (key_pressed(key::h)) {
         state.hidden_too = !state.hidden_too;
-        chooser_build_list(state);
+        rebuild(state);
     }
     if (key_pressed(key::f5))
-        chooser_build_list(state, true);
+        rebuild(state, true);
     if (key_pressed(key::backspace))
-        show_folder(state, parent_folder(state.folder));
+        rebuild_at(state, parent_folder(state.folder));
 }
 
 std::string run_chooser(ChooserState& state, int frames_to_fade) {
@@ -157,7 +168,7 @@ std::string file_chooser(ChooserKind kind, std::string& start_folder, const std:
     state.mask = mask;
     state.temp = temp;
     state.rows = kind == ChooserKind::game ? rows_above_version_line : full_rows;
-    show_folder(state, pathasfolder(remembered_folder));
+    rebuild_at(state, pathasfolder(remembered_folder));
     poll_keys();
 
     std::string picked = run_chooser(state, fade_frame);

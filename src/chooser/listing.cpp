@@ -174,7 +174,6 @@ void chooser_build_list(ChooserState& state, bool reread_drives) {
     if (state.built)
         blank_chooser_info(state);
     state.progress = 0;
-    state.refresh_info = true;
 
     state.entries.resize(reread_drives ? 0 : state.drive_count);
     if (state.entries.empty())

@@ -23,7 +23,10 @@ struct NameScreen {
     std::string title = globaltext(text_id::name_the_hero);
 };
 
+// The box goes down before the keys are read, so the frame that closes the screen leaves an empty
+// box on the draw page.
 Next name_input(NameScreen& screen) {
+    centerbox(160, 100, 168, 32, box_style::panel, draw_page);
     // Space is a use key too, but here it types a blank.
     if (control_pressed(control::use) && !key_down(key::space))
         return Next::leave;
@@ -34,7 +37,6 @@ Next name_input(NameScreen& screen) {
 }
 
 void draw_name(const NameScreen& screen) {
-    centerbox(160, 100, 168, 32, box_style::panel, draw_page);
     textaround(screen.title, 160, 90, ui_colors[ui::heading], draw_page);
 
     const std::string strip(maxvalue(screen.max_length, text_length(screen.old_name)), ' ');

@@ -8,8 +8,6 @@
 #include "gamedata/play_state.h"
 #include "rules/play_time.h"
 
-#include <utility>
-
 namespace {
 
 // False once the screen has been left.
@@ -33,11 +31,14 @@ bool run_frame(const Screen& screen, const Page* background) {
 }
 
 void run_frames(const Screen& screen, const Page* background) {
-    const int outer_frame = std::exchange(screen_frame, 0);
+    const int outer_frame = screen_frame;
+    if (!screen.continues_frames)
+        screen_frame = 0;
     keypoll();
     while (run_frame(screen, background)) {
     }
-    screen_frame = outer_frame;
+    if (!screen.continues_frames)
+        screen_frame = outer_frame;
 }
 
 std::vector<int> steps_pressed(int backward, int forward) {

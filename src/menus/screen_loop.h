@@ -15,6 +15,9 @@ struct Screen {
     std::function<void()> draw; // on draw_page
     std::function<void()> after_frame = [] {};
     bool counts_play_time = true;
+    // For a question over another screen: it counts on that screen's frames, so the colours that
+    // flash go on in step rather than starting again.
+    bool continues_frames = false;
 };
 
 // Runs frames until the input leaves, each drawn over the background. The last one stays shown.

@@ -33,7 +33,7 @@ struct SlotScreen {
     Page background{};
     std::array<SlotView, menu_slot_count> slots;
     int cursor = 0;     // a slot, or the slot_choice that a button gives
-    int hero_frame = 0; // of the slot under the cursor
+    int hero_frame = 0; // of the slot under the cursor: flips on every other frame of this screen
     std::string left_button, right_button;
 };
 
@@ -123,7 +123,8 @@ bool overwrite_confirmed(const SlotScreen& screen) {
     OverwriteQuestion question;
     play_accept_sound();
     run_screen({.input = [&] { return question_input(question); },
-                .draw = [&] { draw_question(screen, question); }},
+                .draw = [&] { draw_question(screen, question); },
+                .continues_frames = true},
                screen.background);
     return question.replace;
 }
@@ -148,7 +149,8 @@ Next choose(const SlotScreen& screen) {
 
 Next slot_input(SlotScreen& screen) {
     int& cursor = screen.cursor;
-    screen.hero_frame = half_pace_step() & 1;
+    if (flash() == 1)
+        screen.hero_frame ^= 1;
     if (control_pressed(control::cancel)) {
         play_cancel_sound();
         cursor = loading(screen) ? slot_choice::exit : slot_choice::none;

@@ -110,16 +110,17 @@ bool handle_view_key(int scancode) {
 }
 
 void handle_leaving_key(int scancode) {
+    // Over and out step in the current script; the selected instance only gives the depth.
     const int depth = script_instances[view.selected].depth;
     switch (scancode) {
     case key::s:
         begin_step({StepMode::statement}, true);
         break;
     case key::f: // over
-        begin_step({StepMode::statement, view.selected, depth}, true);
+        begin_step({StepMode::statement, nowscript, depth}, true);
         break;
     case key::u: // out
-        begin_step({StepMode::statement, view.selected, depth - 1}, false);
+        begin_step({StepMode::statement, nowscript, depth - 1}, false);
         break;
     case key::w:
         begin_step({StepMode::target, view.selected}, false);

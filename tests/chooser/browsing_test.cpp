@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 using platform::scripted::speaker;
@@ -106,6 +107,46 @@ TEST_F(Browsing, ShortcutsJumpShowHiddenFilesAndReadAgain) {
     write_text("in/new.rpg", "");
     stage.tap(key::f5);
     EXPECT_TRUE(stage.shows("new.rpg"));
+}
+
+// A folder named without a root stands on a drive of its own, which can be taken away. Reading the
+// list again then falls back to the drives, and the next frame describes the one under the cursor;
+// only opening an entry keeps the message.
+TEST_F(Browsing, AListReadAgainIsDescribedFromItsCursor) {
+    const struct {
+        const char* reading;
+        std::function<void(Stage&)> keys;
+        bool keeps_message;
+    } cases[] = {
+        {"at the start", nullptr, false},
+        {"with hidden files",
+         [](Stage& stage) {
+             stage.press(key::ctrl);
+             stage.tap(key::h);
+             stage.release(key::ctrl);
+         },
+         false},
+        {"with the drives", [](Stage& stage) { stage.tap(key::f5); }, false},
+        {"in the parent", [](Stage& stage) { stage.tap(key::backspace); }, false},
+        {"on opening", [](Stage& stage) { stage.tap(key::enter); }, true}, // the folder's own row
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.reading);
+        fs::create_directories("stick/saves");
+        folder = "stick/saves/";
+        if (!test.keys)
+            fs::remove_all("stick");
+        Stage stage = open();
+        if (test.keys) {
+            ASSERT_TRUE(stage.shows("Directory")); // on "saves/"
+            fs::remove_all("stick");
+            test.keys(stage);
+        }
+        stage.frames();
+        EXPECT_EQ(stage.shows("Disk not readable"), test.keeps_message);
+        EXPECT_EQ(stage.shows("Drive"), !test.keeps_message);
+        EXPECT_TRUE(cursor_is_on(stage, "/"));
+    }
 }
 
 TEST_F(Browsing, TheVersionLineTakesOneRowFromTheList) {

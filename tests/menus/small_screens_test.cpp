@@ -49,6 +49,23 @@ TEST_F(SmallScreens, NamingTypesUpToTheLimitUndoesOnCancelAndLightsADarkScreen) 
     EXPECT_FALSE(control_pressed(control::use));
 }
 
+// Each frame puts the box down before it reads the keys, and the texts only after them.
+TEST_F(SmallScreens, NamingClosesOnAFrameThatHasDrawnOnlyTheBox) {
+    start();
+    Stage stage([] { name_hero_screen(0); });
+    stage.tap(key::x);
+    stage.tap(use);
+    ASSERT_TRUE(stage.finished());
+    EXPECT_TRUE(stage.shows("Herox")) << "the last frame shown";
+
+    const Page& closing = page_buffers[draw_page];
+    EXPECT_FALSE(find_text(closing, "Hero"));
+    EXPECT_FALSE(find_text(closing, "Name the Hero"));
+    const int fill = ui_colors[ui::box_fill(box_style::panel)];
+    EXPECT_EQ(closing[104 * page_width + 100], fill) << "in the strip behind the name";
+    EXPECT_EQ(closing[84 * page_width + 160], ui_colors[ui::box_border(box_style::panel)]);
+}
+
 TEST_F(SmallScreens, TheMinimapBlinksWhereThePartyIsAndAnyKeyClosesIt) {
     start();
     load_map_general(0);
@@ -178,6 +195,38 @@ TEST_F(Slots, TheQuestionStandsOverItsSlotWhileThePlayTimeRuns) {
     loading.tap(cancel);
     ASSERT_TRUE(loading.finished());
     EXPECT_EQ(gen[gen_word::play_seconds], before_loading);
+}
+
+// The question flips the slot screen's own fast toggle, which flips the slow one only on frames of
+// the slot screen itself.
+TEST_F(Slots, TheQuestionFlashesInStepWithTheSlotScreen) {
+    start();
+    ASSERT_TRUE(writesaveslot(1));
+    last_save_slot = 2;
+    const int selected = ui_colors[ui::selected];
+    const int alternate = ui_colors[ui::selected_alternate];
+    const auto hero_frame = [](const Stage& stage) { return stage.pixel(150, 80) - 1; };
+
+    Stage stage([] { save_slot_screen(SlotMode::save); });
+    stage.frames(); // the second
+    EXPECT_EQ(stage.colour_of("Hero"), selected);
+    EXPECT_EQ(hero_frame(stage), 1);
+    stage.tap(use); // the third asks, and the fourth shows the question
+    EXPECT_EQ(stage.colour_of("No"), selected);
+    EXPECT_EQ(stage.colour_of("Hero"), selected);
+    EXPECT_EQ(hero_frame(stage), 0);
+    stage.frames();
+    EXPECT_EQ(stage.colour_of("No"), alternate);
+    EXPECT_EQ(hero_frame(stage), 0);
+
+    stage.tap(cancel); // the sixth closes it, and the slot screen draws on
+    EXPECT_FALSE(stage.shows("No"));
+    EXPECT_EQ(stage.colour_of("Hero"), selected);
+    EXPECT_EQ(hero_frame(stage), 0);
+    for (const int frame : {1, 1, 0, 0, 1}) {
+        stage.frames();
+        EXPECT_EQ(hero_frame(stage), frame);
+    }
 }
 
 TEST_F(Slots, PreviewsFadeInAtStartAndLeaveTheMapsPicturesAlone) {

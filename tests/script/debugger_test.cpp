@@ -84,6 +84,32 @@ TEST_F(Debugger, StepOverPassesACallAndStepOutLeavesAStatement) {
     EXPECT_TRUE(stage.shows("Advanced debug mode: no scripts"));
 }
 
+// The selected instance gives only the depth: over and out stay in the script that runs.
+TEST_F(Debugger, StepOverAndOutStayInTheCurrentScriptWhileALowerOneIsSelected) {
+    const struct {
+        int scancode;
+        const char* stop;
+        std::vector<int> notes;
+    } cases[] = {
+        {key::f, "do 0/3: setvar(var0,8) 2/2", {}}, // back at the caller's depth
+        {key::u, "do 3/3:", {8}},                   // above it, at the end of the root block
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.stop);
+        notes.clear();
+        start({wait(), call(2, 4), note(3)});
+        Stage stage(frame_loop);
+        after(stage, key::n);
+        EXPECT_EQ(after(stage, key::s), "do 0/3: setvar(var0) 1/2 multiply(4,2) 2/2");
+        stage.tap(key::page_down); // the caller, at depth 1
+        EXPECT_EQ(stage.colour_of("Called #1"), ui_colors[ui::selected]);
+        EXPECT_EQ(after(stage, test.scancode), test.stop);
+        EXPECT_EQ(nowscript, 1);
+        EXPECT_EQ(notes, test.notes);
+        reset_interpreter();
+    }
+}
+
 TEST_F(Debugger, RunsUntilAnotherOrTheSelectedScriptIsCurrent) {
     start({wait(), note(1), call(2, 4), note(3)});
     Stage stage(frame_loop);
