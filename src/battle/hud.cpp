@@ -43,7 +43,7 @@ void draw_ready_bar(const BattleState& battle, int slot, int y) {
 void draw_hp_bar(BattleState& battle, int slot, int y) {
     int& bar = battle.heroes[slot].hp_bar;
     const CombatantStats& stats = battle.stats[slot];
-    const int goal = share_of(full_hp_bar, stats.current[stat_id::hp], hp_maximum_of(stats));
+    const int goal = floor_share(full_hp_bar, stats.current[stat_id::hp], hp_maximum_of(stats));
     const int moved = bar + (bar < goal ? 1 : bar > goal ? -1 : 0);
     const bool overfull = maxvalue(bar, moved) > full_hp_bar;
     bar = minvalue(moved, full_hp_bar);

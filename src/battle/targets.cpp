@@ -88,7 +88,7 @@ int pick_by_stat(const BattleState& battle, const SlotSet& candidates, const Att
     const auto share = [&](int slot) {
         const int maximum = battle.stats[slot].maximum[stat];
         return maximum == 0 ? std::numeric_limits<int>::min()
-                            : share_of(whole_share, value(slot), maximum);
+                            : floor_share(whole_share, value(slot), maximum);
     };
     switch (attack[attack_word::target_preference]) {
     case target_preference::weakest:

@@ -46,7 +46,7 @@ constexpr int floor_divide(int value, int divisor) {
 
 // floor(whole × part / total), worked out exactly, so that a full part always gives the whole
 // share. Beyond the int range it gives the nearest end; a total of 0 gives 0.
-constexpr int share_of(int whole, int part, int total) {
+constexpr int floor_share(int whole, int part, int total) {
     if (total == 0)
         return 0;
     const std::int64_t product = std::int64_t{whole} * part;

@@ -76,7 +76,7 @@ TEST(Numbers, AShareIsExactAndRoundsDown) {
                             {10000, INT_MAX, 1, INT_MAX},
                             {10000, INT_MIN, 1, INT_MIN},
                             {INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
-        EXPECT_EQ(share_of(test.whole, test.part, test.total), test.share)
+        EXPECT_EQ(floor_share(test.whole, test.part, test.total), test.share)
             << test.whole << " " << test.part << " " << test.total;
     }
 }
