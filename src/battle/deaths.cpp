@@ -96,13 +96,16 @@ int combatant_died(BattleState& battle, int slot) {
 }
 
 // An enemy that the heroes cannot target need not be beaten.
+bool counts_as_beaten(const BattleState& battle, int slot) {
+    const int hp = hp_of(battle, slot);
+    return hp == 0 || (hp > 0 && combatant_has(battle, slot, enemy_bit::no_hero_target));
+}
+
 void settle_enemy_deaths(BattleState& battle) {
     int dead = 0;
     for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
-        if (hp_of(battle, slot) == 0)
-            dead += 1 - combatant_died(battle, slot);
-        else if (hp_of(battle, slot) > 0 && combatant_has(battle, slot, enemy_bit::no_hero_target))
-            ++dead;
+        if (counts_as_beaten(battle, slot))
+            dead += hp_of(battle, slot) == 0 ? 1 - combatant_died(battle, slot) : 1;
     }
     if (dead >= formation_entry_count)
         battle.outcome = BattleOutcome::won;
@@ -160,4 +163,14 @@ bool all_heroes_down(const BattleState& battle) {
 
 bool all_enemies_down(const BattleState& battle) {
     return all_down(battle, first_enemy_slot, combatant_count);
+}
+
+bool battle_won(const BattleState& battle) {
+    if (battle.outcome == BattleOutcome::won)
+        return true;
+    for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
+        if (!counts_as_beaten(battle, slot))
+            return false;
+    }
+    return true;
 }

@@ -18,3 +18,7 @@ void check_opening_deaths(BattleState& battle);
 // By HP alone; empty slots count as down.
 bool all_heroes_down(const BattleState& battle);
 bool all_enemies_down(const BattleState& battle);
+
+// The party has won, or will at the outcome check after the killing blow unless a death calls in
+// another enemy.
+bool battle_won(const BattleState& battle);

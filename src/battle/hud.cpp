@@ -24,11 +24,8 @@ void draw_panel(int x, int y, int width, int height) {
 
 // Status lines
 
-// The width per HP is worked out first, and rounding goes by that: games are drawn by it.
-long double hp_share_of(int width, const CombatantStats& stats) {
-    const long double per_hp =
-        static_cast<long double>(width) / maxvalue(stats.maximum[stat_id::hp], 1);
-    return per_hp * stats.current[stat_id::hp];
+int hp_maximum_of(const CombatantStats& stats) {
+    return maxvalue(stats.maximum[stat_id::hp], 1);
 }
 
 void draw_ready_bar(const BattleState& battle, int slot, int y) {
@@ -45,7 +42,8 @@ void draw_ready_bar(const BattleState& battle, int slot, int y) {
 
 void draw_hp_bar(BattleState& battle, int slot, int y) {
     int& bar = battle.heroes[slot].hp_bar;
-    const int goal = round_down(hp_share_of(full_hp_bar, battle.stats[slot]));
+    const CombatantStats& stats = battle.stats[slot];
+    const int goal = floor_share(full_hp_bar, stats.current[stat_id::hp], hp_maximum_of(stats));
     const int moved = bar + (bar < goal ? 1 : bar > goal ? -1 : 0);
     const bool overfull = maxvalue(bar, moved) > full_hp_bar;
     bar = minvalue(moved, full_hp_bar);
@@ -177,8 +175,10 @@ void draw_hero_choice(const BattleState& battle) {
 
 } // namespace
 
+// The width per HP is worked out first, and rounding goes by that: games start their bars by it.
 int starting_hp_bar(const CombatantStats& stats) {
-    return round_even(hp_share_of(full_hp_bar + 1, stats));
+    const long double per_hp = static_cast<long double>(full_hp_bar + 1) / hp_maximum_of(stats);
+    return round_even(per_hp * stats.current[stat_id::hp]);
 }
 
 void draw_battle_hud(BattleState& battle) {

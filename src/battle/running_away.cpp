@@ -1,5 +1,6 @@
 #include "battle/running_away.h"
 
+#include "battle/deaths.h"
 #include "battle/enemies.h"
 #include "engine/controls.h"
 #include "engine/random.h"
@@ -55,10 +56,16 @@ void roll_for_escape(BattleState& battle) {
 } // namespace
 
 void try_run_away(BattleState& battle) {
+    // A won battle stays won, although the same key may still be held from the fight, and it
+    // hurries through the victory screens. A flight already under way goes on.
+    if (battle_won(battle)) {
+        if (battle.flee_counter > 0)
+            give_up(battle);
+        return;
+    }
     if (control_pressed(control::cancel) && !game_option(Option::no_running_away))
         ++battle.flee_counter;
-    // The same key hurries through the victory screens, which must not turn into a flight.
-    const bool holding = control_held(control::menu) && still_fighting(battle);
+    const bool holding = control_held(control::menu);
 
     if (battle.flee_counter > deciding_press) {
         turn_backs(battle);
@@ -76,6 +83,8 @@ void try_run_away(BattleState& battle) {
 }
 
 void force_escape(BattleState& battle) {
+    if (battle_won(battle))
+        return;
     if (unescapable_enemy_alive(battle))
         refuse_escape(battle);
     else

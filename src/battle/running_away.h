@@ -9,7 +9,8 @@ constexpr int escape_ticks = 10;
 
 void try_run_away(BattleState& battle);
 
-// For an attack that makes the party run; an unescapable enemy still prevents it.
+// For an attack that makes the party run; an unescapable enemy still prevents it, and a battle
+// that is won stays won.
 void force_escape(BattleState& battle);
 
 // A tick of the party's flight, if it has begun; true when that ends the battle.

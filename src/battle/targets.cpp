@@ -85,11 +85,10 @@ int pick_by_stat(const BattleState& battle, const SlotSet& candidates, const Att
         return no_slot;
 
     const auto value = [&](int slot) { return battle.stats[slot].current[stat]; };
-    // The share per point is taken first, so a full stat may come out one short of the whole.
     const auto share = [&](int slot) {
         const int maximum = battle.stats[slot].maximum[stat];
         return maximum == 0 ? std::numeric_limits<int>::min()
-                            : round_down(1.0L * whole_share / maximum * value(slot));
+                            : floor_share(whole_share, value(slot), maximum);
     };
     switch (attack[attack_word::target_preference]) {
     case target_preference::weakest:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 // The nearest integer, an exact half going to the even neighbour. Values beyond the int range
 // give its nearest end; "not a number" gives 0.
@@ -41,6 +42,21 @@ constexpr int wrap_into(int value, int size) {
 // Division that rounds down. The divisor must be positive.
 constexpr int floor_divide(int value, int divisor) {
     return value / divisor - (value % divisor < 0 ? 1 : 0);
+}
+
+// floor(whole × part / total), worked out exactly, so that a full part always gives the whole
+// share. Beyond the int range it gives the nearest end; a total of 0 gives 0.
+constexpr int floor_share(int whole, int part, int total) {
+    if (total == 0)
+        return 0;
+    const std::int64_t product = std::int64_t{whole} * part;
+    std::int64_t share = product / total;
+    if (product % total != 0 && (product < 0) != (total < 0))
+        --share;
+    using Limits = std::numeric_limits<int>;
+    return share > Limits::max()   ? Limits::max()
+           : share < Limits::min() ? Limits::min()
+                                   : static_cast<int>(share);
 }
 
 constexpr int sign_of(int value) {

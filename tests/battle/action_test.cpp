@@ -413,11 +413,44 @@ TEST_F(Action, StatusLinesShowTheMeterAndTheHpBar) {
     hero.queued_attack = 1; // a hero who waits for its action shows a full meter, not ready
     draw(0);
     EXPECT_EQ(at(2 + 129), ui_colors[ui::meter_filling]);
+}
 
-    // 87 / 41 is held a little short in extended precision, so a full bar of 41 HP aims at 86.
-    battle->stats[0].current[stat_id::hp] = battle->stats[0].maximum[stat_id::hp] = 41;
-    draw(0);
-    EXPECT_EQ(battle->heroes[0].hp_bar, 86);
+// The bar aims at floor(87 × HP / maximum HP), exactly: a full bar is 87 wide whatever the maximum,
+// also where 87 / maximum has no exact real value.
+TEST_F(Action, AnHpBarSettlesOnItsExactShareOfTheWidth) {
+    open_game();
+    enter_battle(*battle, 0);
+    ui_colors[ui::hp_bar] = 211;
+    ui_colors[ui::hp_bar + 1] = 212;
+    struct Case {
+        int current, maximum, width;
+    };
+    for (const Case test : {Case{100, 100, 87},
+                            {41, 41, 87},
+                            {43, 43, 87},
+                            {82, 82, 87},
+                            {86, 86, 87},
+                            {163, 163, 87},
+                            {9999, 9999, 87},
+                            {19, 57, 29}, // a third of 87
+                            {20, 41, 42}, // 42.4
+                            {1, 2, 43},   // 43.5
+                            {0, 0, 0},    // no maximum counts as 1
+                            {1, -5, 87}}) {
+        CombatantStats& stats = battle->stats[0];
+        stats.current[stat_id::hp] = test.current;
+        stats.maximum[stat_id::hp] = test.maximum;
+        for (int tick = 0; tick < 100; ++tick) {
+            pagecopy(battle_backdrop_page, draw_page);
+            battle->frame_toggle = tick % 2;
+            draw_battle_hud(*battle);
+        }
+        EXPECT_EQ(battle->heroes[0].hp_bar, test.width) << test.current << "/" << test.maximum;
+        if (test.width == 87) { // settled, so not flashing
+            EXPECT_EQ(page_buffers[draw_page][5 * page_width + 137 + 86], 211)
+                << test.current << "/" << test.maximum;
+        }
+    }
 }
 
 TEST_F(Action, StatusesWorkBetweenActions) {

@@ -314,10 +314,33 @@ TEST_F(Targets, ArePickedByPreference) {
             ElementsAre(target))
             << preference << " " << stat_word;
     }
-    // 10000 / 37 is held a little below its value, so 37 of 37 HP make 9999 and 50 of 50 win.
-    hp(4) = battle->stats[4].maximum[stat_id::hp] = 37;
-    hp(5) = battle->stats[5].maximum[stat_id::hp] = 50;
-    EXPECT_THAT(aim(0, {{word::target_preference, highest_percentage}}), ElementsAre(5));
+    // Shares are exact, also where 10000 / maximum has no exact real value: each pair ties (at
+    // 10000, 2000 and 5000), and the lower slot wins either way.
+    struct Share {
+        int current, maximum;
+    };
+    const auto set_share = [&](int slot, Share share) {
+        hp(slot) = share.current;
+        battle->stats[slot].maximum[stat_id::hp] = share.maximum;
+    };
+    battle->sprites[6].visible = false;
+    for (const auto& [exact, inexact] : {std::pair{Share{50, 50}, Share{37, 37}},
+                                         {Share{50, 50}, Share{74, 74}},
+                                         {Share{50, 50}, Share{148, 148}},
+                                         {Share{50, 50}, Share{296, 296}},
+                                         {Share{50, 50}, Share{303, 303}},
+                                         {Share{20, 100}, Share{7, 35}},
+                                         {Share{1, 2}, Share{37, 74}}}) {
+        set_share(4, exact);
+        set_share(5, inexact);
+        EXPECT_THAT(aim(0, {{word::target_preference, lowest_percentage}}), ElementsAre(4))
+            << inexact.current << "/" << inexact.maximum;
+        set_share(4, inexact);
+        set_share(5, exact);
+        EXPECT_THAT(aim(0, {{word::target_preference, highest_percentage}}), ElementsAre(4))
+            << inexact.current << "/" << inexact.maximum;
+    }
+    battle->sprites[6].visible = true;
 
     EXPECT_THAT(aim(1, {{word::target_class, target_class::everyone}}), ElementsAre(4));
     EXPECT_THAT(aim(4, {{word::target_class, target_class::fallen_allies}}), IsEmpty());

@@ -173,6 +173,71 @@ TEST_F(Battle, IsNotFledByHoldingEscapeOnTheVictoryScreens) {
     EXPECT_EQ(count_item(potion + 1), 19);
 }
 
+// From the moment the last enemy falls, the party no longer runs away: not when Esc is held (the
+// flight counter as though it had been held for a while) as the killing action ends or as the enemy
+// fades, nor when the killing attack is one that makes the party run. Away from a standing enemy,
+// either still flees. The enemy is so slow that every roll to escape succeeds. Enter is held
+// through the victory.
+struct LastBlow {
+    const char* name;
+    int enemy_hp;
+    bool attack_makes_party_run;
+    bool (*moment)(const BattleState& battle); // when the key goes down
+    bool won;
+};
+
+class LastBlows : public Battle, public testing::WithParamInterface<LastBlow> {};
+
+TEST_P(LastBlows, DoNotGiveUpAWonBattle) {
+    const LastBlow& test = GetParam();
+    builder::put_words(game.enemies[0], {{enemy_word::gold, 7},
+                                         {enemy_word::experience, 3},
+                                         {enemy_stat(stat_id::hp), test.enemy_hp},
+                                         {enemy_stat(stat_id::speed), -400},
+                                         {enemy_word::dissolve_time, 40}});
+    setbit(game.attacks[0], word::bits, bit::makes_party_run, test.attack_makes_party_run);
+    start();
+    await_menu();
+    stage->tap({key::enter, key::enter});
+    ASSERT_TRUE(stage->until([&] { return test.moment(*battle); }));
+    if (!test.attack_makes_party_run) {
+        battle->flee_counter = 5;
+        stage->hold(key::escape, 3);
+    }
+    stage->press(key::enter);
+    ASSERT_TRUE(stage->until_finished());
+    EXPECT_EQ(won, test.won);
+    EXPECT_FALSE(game_over_flag);
+    EXPECT_EQ(gold, test.won ? 7 : 0);
+    EXPECT_EQ(hero_exp[0].gathered, test.won ? 3 : 0);
+}
+
+bool killing_action_ends(const BattleState& battle) {
+    return action_under_way(battle) && hp_of(battle, 4) == 0;
+}
+
+bool fading(const BattleState& battle) {
+    return !action_under_way(battle) && battle.outcome == BattleOutcome::won &&
+           battle.sprites[4].dissolve > 0;
+}
+
+bool action_ends_with_enemy_standing(const BattleState& battle) {
+    return action_under_way(battle) && hp_of(battle, 4) == 20;
+}
+
+bool acting(const BattleState& battle) {
+    return action_under_way(battle);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Battle, LastBlows,
+    testing::Values(LastBlow{"KillingActionEnds", 10, false, killing_action_ends, true},
+                    LastBlow{"EnemyFades", 10, false, fading, true},
+                    LastBlow{"EnemyStands", 30, false, action_ends_with_enemy_standing, false},
+                    LastBlow{"KillingAttackMakesThePartyRun", 10, true, acting, true},
+                    LastBlow{"AttackMakesThePartyRun", 30, true, acting, false}),
+    [](const testing::TestParamInfo<LastBlow>& blow) { return std::string(blow.param.name); });
+
 TEST_F(Battle, IsEndedByATimerThatItShows) {
     start([] { script_timers[3] = {.count = 2, .speed = 10, .flags = 1, .string = 1}; });
     ASSERT_TRUE(stage->until_shown("0:01"));

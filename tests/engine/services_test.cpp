@@ -1,8 +1,9 @@
-// Texts, the log and its boxes, the stacks, and editing by keyboard.
+// Texts, shares, the log and its boxes, the stacks, and editing by keyboard.
 #include "engine/debug_log.h"
 #include "engine/error_box.h"
 #include "engine/key_editing.h"
 #include "engine/keys.h"
+#include "engine/numbers.h"
 #include "engine/pacing.h"
 #include "engine/stacks.h"
 #include "engine/text.h"
@@ -58,6 +59,26 @@ TEST(Text, ANumberIsMadeOfAllItsDigits) {
         {"", 0}, {"  -12", -12}, {"x1-2.3", 123}, {"-2147483648", INT_MIN}, {"4294967297", 1}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(text_to_int(text), number) << text;
+}
+
+// floor(whole × part / total) without a real division in between, so a full part is the whole.
+TEST(Numbers, AShareIsExactAndRoundsDown) {
+    struct Case {
+        int whole, part, total, share;
+    };
+    for (const Case test : {Case{87, 41, 41, 87},
+                            {10000, 37, 37, 10000},
+                            {87, 19, 57, 29},
+                            {87, -3, 10, -27}, // -26.1
+                            {10000, 5, -3, -16667},
+                            {10000, -5, -3, 16666},
+                            {87, 5, 0, 0},
+                            {10000, INT_MAX, 1, INT_MAX},
+                            {10000, INT_MIN, 1, INT_MIN},
+                            {INT_MAX, INT_MAX, INT_MAX, INT_MAX}}) {
+        EXPECT_EQ(floor_share(test.whole, test.part, test.total), test.share)
+            << test.whole << " " << test.part << " " << test.total;
+    }
 }
 
 TEST(DebugLog, AppendsLinesAndRepeatsAnIndexFaultOnlyForAnotherGame) {
