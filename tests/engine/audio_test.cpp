@@ -238,6 +238,34 @@ TEST(Music, ConvertsAnOldSongOnceAndCleansUp) {
     EXPECT_FALSE(fileexists(converted));
 }
 
+// Each game chosen opens audio anew, takes the music volume it finds as its own and starts from
+// silence. The game before faded its digital song out, and the next one fades its own in from
+// there.
+TEST(Music, TheNextGameFadesItsFirstDigitalSongInFromSilence) {
+    write_text("a.ogg", "digital");
+    std::vector<std::vector<int>> fades_in;
+    for (int game = 0; game < 2; ++game) {
+        audioopen();
+        audioopenagain();
+        const int saved_volume = songvolumeget();
+        songvolumeset(0);
+
+        songplay("a.ogg");
+        speaker.volumes_set.clear();
+        songvolumefade(saved_volume);
+        fades_in.push_back(speaker.volumes_set);
+        songvolumefade(0);
+        songstop();
+
+        songvolumefade(0);
+        audioclose();
+        audiocloseagain();
+        songvolumeset(saved_volume);
+    }
+    EXPECT_THAT(fades_in, ElementsAre(ElementsAre(128, 120, 112, 104, 96, 88, 80, 72),
+                                      ElementsAre(0, 16, 24, 32, 40, 48, 56, 64, 72)));
+}
+
 class Audio : public testing::Test {
     void SetUp() override {
         write_text("a.mid", "midi");
