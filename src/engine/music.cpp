@@ -33,7 +33,8 @@ enum class AudioState { closed, open, failed }; // a failure is for good
 AudioState audio_state = AudioState::closed;
 
 // MIDI songs and the others each have a volume of their own, and the current song's is the one
-// that is read and set.
+// that is read and set. Opening audio sets the MIDI volume; the digital one is full at the start of
+// the run only, so a game chosen after another finds it where that game's fades left it.
 int fm_music_volume = 0;                               // 0..max_music_volume
 int digital_music_volume = platform::max_mixer_volume; // on the mixer's scale
 bool song_is_digital = false;
@@ -160,7 +161,6 @@ bool mixeropen() {
         return is_open();
     if (platform::mixer_open()) {
         fm_music_volume = opening_volume;
-        digital_music_volume = platform::max_mixer_volume;
         audio_state = AudioState::open;
     } else {
         debuglogwrite("Can't open audio");

@@ -10,8 +10,9 @@ namespace platform {
 bool mixer_open(); // false without a sound device
 void mixer_close();
 
-// Replaces the song and plays it for ever. When the file does not load there is silence.
-// platform/midi.h tells of the MIDI songs that load but are not looped.
+// Replaces the song and plays it for ever. False and silence when the file does not load, or is a
+// MIDI song that the synthesizer cannot play safely; platform/midi.h tells of those, and of the
+// MIDI songs that are played once only.
 bool music_play(const std::string& file);
 void music_halt();
 void music_resume(); // a halted song stays halted

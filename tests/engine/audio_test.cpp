@@ -117,6 +117,11 @@ TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
     using enum platform::MidiPlay;
     const Bytes note = {0, 0x90, 60, 96}, end_later = {100, 0xFF, 0x2F, 0};
     const Bytes whole = midi_file({joined({note, end_later})});
+    Bytes no_division = whole, a_track_missing = whole;
+    no_division[13] = 0;
+    a_track_missing[11] = 2;
+    const Bytes header(whole.begin(), whole.begin() + 14), tracks(whole.begin() + 14, whole.end());
+    const Bytes other_chunk = joined({text_bytes("XTRA"), {0, 0, 0, 0}});
     const auto notes = [&](int count, std::uint8_t delay) {
         Bytes track = note;
         while (--count > 0)
@@ -132,17 +137,71 @@ TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
         {"every kind of event, and no end mark",
          midi_file({{0, 0xFF, 1, 2, 'h', 'i', 0, 0xF0, 1, 0xF7, 0, 0xC0, 5, 0x81, 0, 6}}), looped},
         {"long and busy", midi_file({notes(5000, 1)}), looped},
+        {"short, but it takes time", midi_file({joined({note, {1, 0xFF, 0x2F, 0}})}), looped},
+        {"time before a remark only", midi_file({joined({note, {100, 0xFF, 1, 0}})}), looped},
+        {"running status across a remark",
+         midi_file({joined({note, {0, 0xFF, 1, 0, 100, 60, 0}, {0, 0xFF, 0x2F, 0}})}), looped},
+        {"a chunk of another kind after the tracks", joined({whole, other_chunk}), looped},
         {"no time", midi_file({note}), once},
-        {"time before a remark only", midi_file({joined({note, {100, 0xFF, 1, 0}})}), once},
+        {"no tracks", midi_file({}), once},
         {"hurried by another track",
          midi_file({joined({note, end_later}), {0, 0xFF, 0x51, 3, 0, 0, 1}}), once},
         {"a flood when repeated", midi_file({joined({notes(3000, 0), end_later})}), once},
-        {"cut short", Bytes(whole.begin(), whole.end() - 1), once},
-        {"unknown event", midi_file({joined({{0, 0xF4}, note, end_later})}), once},
+        {"no division", no_division, once},
+        {"no tempo", midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0, 0}, note, end_later})}), once},
+        {"cut short", Bytes(whole.begin(), whole.end() - 1), never},
+        {"a track missing", a_track_missing, never},
+        {"a chunk of another kind", joined({header, other_chunk, tracks}), never},
+        {"unknown event", midi_file({joined({{0, 0xF4}, note, end_later})}), never},
+        {"an escape", midi_file({joined({{0, 0xF7, 1, 0xF6}, note, end_later})}), never},
+        {"data after a system-exclusive event",
+         midi_file({joined({note, {0, 0xF0, 1, 0xF7, 100, 60, 0}, end_later})}), never},
+        {"an event past the end of its track",
+         midi_file({joined({note, {0, 0xFF, 1, 6}}), end_later}), never},
         {"a flood", midi_file({notes(3000, 0), joined({notes(3000, 0), end_later})}), never},
     };
     for (const auto& song : cases)
         EXPECT_EQ(platform::safe_way_to_play(song.file), song.way) << song.what;
+}
+
+TEST(Midi, EscapeEventsAreTakenOutAndTheirTimeKept) {
+    // Two tracks, the second with two escapes, one of whose time makes a longer delta.
+    EXPECT_EQ(
+        platform::without_escapes(joined({text_bytes("MThd"),
+                                          {0, 0, 0, 6, 0, 1, 0, 2, 0, 100},
+                                          text_bytes("MTrk"),
+                                          {0, 0, 0, 4, 0, 0xFF, 0x2F, 0},
+                                          text_bytes("MTrk"),
+                                          {0, 0, 0, 20, 0, 0xF7, 2, 0xF3, 1, 0x40, 0x90, 60, 96},
+                                          {0x40, 0xF7, 0, 0x40, 0x80, 60, 64, 0, 0xFF, 0x2F, 0}})),
+        joined({text_bytes("MThd"),
+                {0, 0, 0, 6, 0, 1, 0, 2, 0, 100},
+                text_bytes("MTrk"),
+                {0, 0, 0, 4, 0, 0xFF, 0x2F, 0},
+                text_bytes("MTrk"),
+                {0, 0, 0, 13, 0x40, 0x90, 60, 96},
+                {0x81, 0, 0x80, 60, 64, 0, 0xFF, 0x2F, 0}}));
+
+    const Bytes note = {0, 0x90, 60, 96}, end = {0, 0xFF, 0x2F, 0};
+    const struct {
+        const char* what;
+        Bytes file, playable;
+    } cases[] = {
+        {"none", midi_file({joined({note, {0x10, 60, 0}, end})}),
+         midi_file({joined({note, {0x10, 60, 0}, end})})},
+        {"running status goes on past one",
+         midi_file({joined({note, {0x10, 0xF7, 1, 0xF6, 0x10, 60, 0}, end})}),
+         midi_file({joined({note, {0x20, 60, 0}, end})})},
+        {"last in a track without an end", midi_file({joined({note, {0x10, 0xF7, 1, 0xF6}})}),
+         midi_file({joined({note, {0x10, 0xFF, 0x2F, 0}})})},
+        {"too much time for one delta",
+         midi_file({joined({{0xFF, 0xFF, 0xFF, 0x7F, 0xF7, 0}, {1, 0x90, 60, 96}, end})}),
+         midi_file({joined({{0xFF, 0xFF, 0xFF, 0x7F, 0xF7, 0}, {1, 0x90, 60, 96}, end})})},
+        {"in a file cut short", midi_file({joined({{0, 0xF7, 1, 0xF6}, note, {0}})}),
+         midi_file({joined({{0, 0xF7, 1, 0xF6}, note, {0}})})},
+    };
+    for (const auto& song : cases)
+        EXPECT_EQ(platform::without_escapes(song.file), song.playable) << song.what;
 }
 
 TEST(Music, TellsFormatsApart) {
@@ -177,6 +236,34 @@ TEST(Music, ConvertsAnOldSongOnceAndCleansUp) {
     EXPECT_THAT(log_lines(), ElementsAre("Could not load song missing.ogg"));
     audioclose();
     EXPECT_FALSE(fileexists(converted));
+}
+
+// Each game chosen opens audio anew, takes the music volume it finds as its own and starts from
+// silence. The game before faded its digital song out, and the next one fades its own in from
+// there.
+TEST(Music, TheNextGameFadesItsFirstDigitalSongInFromSilence) {
+    write_text("a.ogg", "digital");
+    std::vector<std::vector<int>> fades_in;
+    for (int game = 0; game < 2; ++game) {
+        audioopen();
+        audioopenagain();
+        const int saved_volume = songvolumeget();
+        songvolumeset(0);
+
+        songplay("a.ogg");
+        speaker.volumes_set.clear();
+        songvolumefade(saved_volume);
+        fades_in.push_back(speaker.volumes_set);
+        songvolumefade(0);
+        songstop();
+
+        songvolumefade(0);
+        audioclose();
+        audiocloseagain();
+        songvolumeset(saved_volume);
+    }
+    EXPECT_THAT(fades_in, ElementsAre(ElementsAre(128, 120, 112, 104, 96, 88, 80, 72),
+                                      ElementsAre(0, 16, 24, 32, 40, 48, 56, 64, 72)));
 }
 
 class Audio : public testing::Test {

@@ -75,6 +75,7 @@ TEST_F(Playback, AnOldSongIsHeardAgainAndAgainUntilStopped) {
     EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
+// The synthesizer plays nothing of a song that it cannot read, so such a song is refused.
 TEST_F(Playback, EmptyDamagedAndFloodingSongsDoNotStallTheMixer) {
     write_text("empty.1", "CBMF");
     write_text("damaged.mid", "MThd and nothing that makes any sense");
@@ -86,6 +87,25 @@ TEST_F(Playback, EmptyDamagedAndFloodingSongsDoNotStallTheMixer) {
         ASSERT_TRUE(record_seconds(1)) << song;
     }
     EXPECT_FALSE(something_was_heard());
+    EXPECT_THAT(log_lines(),
+                testing::ElementsAre("Could not load song damaged.mid",
+                                     "Could not load song " + temp_folder + "flood.1-c.bmd"));
+}
+
+TEST_F(Playback, AMidiSongWithEscapeEventsIsHeardAgainAndAgain) {
+    // A note for half a second, escapes before and after it, and half a second of rest that the
+    // second escape's delta holds, at 200 ticks a second.
+    write_bytes("escapes.mid",
+                joined({text_bytes("MThd"),
+                        {0, 0, 0, 6, 0, 0, 0, 1, 0, 100},
+                        text_bytes("MTrk"),
+                        {0, 0, 0, 21, 0, 0xF7, 2, 0xF3, 1, 0, 0x90, 60, 100, 100, 0x80, 60, 64},
+                        {100, 0xF7, 1, 0xF6, 0, 0xFF, 0x2F, 0}}));
+    audioopen();
+    songplay("escapes.mid");
+    ASSERT_TRUE(record_seconds(10));
+    EXPECT_TRUE(last_second_is_loud());
+    EXPECT_THAT(log_lines(), testing::IsEmpty());
 }
 
 TEST_F(Playback, WavAndOggEffectsAreHeardAndEnd) {

@@ -25,6 +25,9 @@ constexpr std::int64_t max_midi_bytes = 8 << 20;
 static_assert(max_mixer_volume == MIX_MAX_VOLUME && mixer_channel_count <= MIX_CHANNELS);
 
 Mix_Music* song = nullptr;
+// What the synthesizer reads a MIDI song from, when that is not the file. The mixer may read it
+// until the song is freed.
+std::vector<std::uint8_t> song_bytes;
 
 // MIDI is silent without a sound font, and the mixer itself looks in one or two places only.
 void find_sound_font() {
@@ -38,20 +41,35 @@ void find_sound_font() {
     }
 }
 
-MidiPlay check_midi_file(File& file) {
-    const std::int64_t size = file.size();
-    if (size < 0 || size > max_midi_bytes)
-        return MidiPlay::never;
-    std::vector<std::uint8_t> bytes(size);
-    file.read(bytes);
-    return safe_way_to_play(bytes);
-}
-
 void free_song() {
     music_halt();
     if (song)
         Mix_FreeMusic(song);
     song = nullptr;
+    song_bytes.clear();
+}
+
+// The song loaded from the file is loaded again without its escape events when it has any.
+bool midi_play(File& file) {
+    const std::int64_t size = file.size();
+    if (size < 0 || size > max_midi_bytes)
+        return false;
+    std::vector<std::uint8_t> bytes(size);
+    file.read(bytes);
+    std::vector<std::uint8_t> playable = without_escapes(bytes);
+    const MidiPlay way = safe_way_to_play(playable);
+    if (way == MidiPlay::never)
+        return false;
+    if (playable != bytes) {
+        free_song();
+        song_bytes = std::move(playable);
+        song = Mix_LoadMUSType_RW(
+            SDL_RWFromConstMem(song_bytes.data(), static_cast<int>(song_bytes.size())), MUS_MID,
+            SDL_TRUE);
+        if (!song)
+            return false;
+    }
+    return Mix_PlayMusic(song, way == MidiPlay::looped ? for_ever : 1) == 0;
 }
 
 } // namespace
@@ -84,12 +102,12 @@ bool music_play(const std::string& file) {
     File opened(file, FileMode::read);
     if (opened)
         song = Mix_LoadMUS(file.c_str());
-    if (!song)
-        return false;
-    const MidiPlay way =
-        Mix_GetMusicType(song) == MUS_MID ? check_midi_file(opened) : MidiPlay::looped;
-    return way == MidiPlay::never ||
-           Mix_PlayMusic(song, way == MidiPlay::looped ? for_ever : 1) == 0;
+    const bool playing =
+        song && (Mix_GetMusicType(song) == MUS_MID ? midi_play(opened)
+                                                   : Mix_PlayMusic(song, for_ever) == 0);
+    if (!playing)
+        free_song();
+    return playing;
 }
 
 void music_halt() {
