@@ -180,8 +180,9 @@ TEST_F(Battle, IsNotFledByHoldingEscapeOnTheVictoryScreens) {
 // through the victory, or Esc, which hurries through it as well.
 //
 // The blow that fells the last boss fells with it the minions that cannot live without one, so it
-// too wins the battle. An enemy that calls another as it dies has not lost the battle yet: the
-// party flees at once, and the one called never comes.
+// too wins the battle. An enemy that calls another as it dies, or as it is hit, has not lost the
+// battle yet: the party flees at once, and the one called never comes (or, called by the hit, comes
+// too late to forbid the flight).
 struct LastBlow {
     const char* name;
     int enemy_hp;
@@ -253,6 +254,12 @@ void with_minion(builder::Game& game) {
     game.formations[0] = make_formation({0, 1});
 }
 
+void calling_when_hit(builder::Game& game) {
+    builder::put_words(game.enemies[0],
+                       {{enemy_word::spawn_on_plain_hit, 2}, {enemy_word::spawn_count, 1}});
+    game.enemies[1] = second_enemy("Guard", enemy_bit::unescapable);
+}
+
 void calling_on_death(builder::Game& game) {
     builder::put_words(game.enemies[0],
                        {{enemy_word::spawn_on_death, 2}, {enemy_word::spawn_count, 1}});
@@ -274,7 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         LastBlow{"KillingActionEndsForAnEnemyThatCallsAnother", 10, false, killing_action_ends,
                  false, calling_on_death},
         LastBlow{"KillingAttackAtAnEnemyThatCallsAnotherMakesThePartyRun", 10, true, acting, false,
-                 calling_on_death}),
+                 calling_on_death},
+        LastBlow{"KillingAttackThatCallsAnotherMakesThePartyRun", 10, true, acting, false,
+                 calling_when_hit}),
     [](const testing::TestParamInfo<LastBlow>& blow) { return std::string(blow.param.name); });
 
 TEST_F(Battle, IsEndedByATimerThatItShows) {
