@@ -30,6 +30,14 @@ std::vector<int> enemies_with(const BattleState& battle, int bit) {
     return slots;
 }
 
+bool boss_alive(const BattleState& battle) {
+    for (const int boss : enemies_with(battle, enemy_bit::boss)) {
+        if (hp_of(battle, boss) > 0)
+            return true;
+    }
+    return false;
+}
+
 void strike_down(BattleState& battle, int slot) {
     battle.stats[slot].current[stat_id::hp] = 0;
     start_dying(battle, slot);
@@ -134,10 +142,8 @@ void start_dying(BattleState& battle, int slot) {
 }
 
 void boss_death_rule(BattleState& battle) {
-    for (const int boss : enemies_with(battle, enemy_bit::boss)) {
-        if (hp_of(battle, boss) > 0)
-            return;
-    }
+    if (boss_alive(battle))
+        return;
     for (const int slot : enemies_with(battle, enemy_bit::dies_without_boss)) {
         if (hp_of(battle, slot) > 0)
             strike_down(battle, slot);
@@ -168,8 +174,14 @@ bool all_enemies_down(const BattleState& battle) {
 bool battle_won(const BattleState& battle) {
     if (battle.outcome == BattleOutcome::won)
         return true;
+    // The next check applies the boss rule first, and then settles each death.
+    const bool boss_stands = boss_alive(battle);
     for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
-        if (!counts_as_beaten(battle, slot))
+        const int hp = hp_of(battle, slot);
+        const bool falls = hp == 0 || (hp > 0 && !boss_stands &&
+                                       combatant_has(battle, slot, enemy_bit::dies_without_boss));
+        const bool beaten = falls ? !calls_on_death(battle, slot) : counts_as_beaten(battle, slot);
+        if (!beaten)
             return false;
     }
     return true;

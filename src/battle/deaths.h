@@ -19,6 +19,6 @@ void check_opening_deaths(BattleState& battle);
 bool all_heroes_down(const BattleState& battle);
 bool all_enemies_down(const BattleState& battle);
 
-// The party has won, or will at the outcome check after the killing blow unless a death calls in
-// another enemy.
+// The party has won, or will at the next outcome check: every enemy has fallen, or will fall with
+// the last boss, or is out of the heroes' reach, and no death calls in another enemy.
 bool battle_won(const BattleState& battle);

@@ -11,6 +11,7 @@
 #include "rules/tags.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -51,19 +52,22 @@ void erase_rewards(BattleEnemyDef& enemy) {
         enemy[word] = 0;
 }
 
-void apply_side_effects_of_hit(BattleState& battle, int target) {
+// Gives whether an enemy forbids the flight that the hit calls for, if it calls for one.
+std::optional<bool> apply_side_effects_of_hit(BattleState& battle, int target) {
     const AttackDef& attack = battle.action.attack;
     if (attack_has_more(attack, attack_more_bit::cancels_target_action))
         cancel_queued_attack(battle.combatants[target]);
     if (attack_has(attack, attack_bit::erases_rewards) && is_enemy_slot(target))
         erase_rewards(enemy_in_slot(battle, target));
+    std::optional<bool> flight_forbidden;
     if (attack_has(attack, attack_bit::makes_party_run))
-        force_escape(battle);
+        flight_forbidden = unescapable_enemy_alive(battle);
     apply_attack_tags(attack, TagMoment::hit);
     if (hp_of(battle, target) == 0)
         apply_attack_tags(attack, TagMoment::killed);
     if (steal_command(battle, battle.action.attacker, target, attack))
         refresh_usable_items(battle);
+    return flight_forbidden;
 }
 
 void fall_or_stand(BattleState& battle, int target) {
@@ -79,8 +83,9 @@ void fall_or_stand(BattleState& battle, int target) {
 void inflict(BattleState& battle, int target) {
     BattleAction& action = battle.action;
     apply_attack_tags(action.attack, TagMoment::reached);
+    std::optional<bool> flight_forbidden;
     if (resolve_attack(battle, action.attacker, target, action.attack, action.target_count))
-        apply_side_effects_of_hit(battle, target);
+        flight_forbidden = apply_side_effects_of_hit(battle, target);
     else
         apply_attack_tags(action.attack, TagMoment::missed);
 
@@ -88,6 +93,9 @@ void inflict(BattleState& battle, int target) {
     if (is_enemy_slot(target) &&
         !attack_has_more(action.attack, attack_more_bit::triggers_no_spawn))
         spawn_on_element_hit(battle, target);
+    // Only now, with anyone the hit calls in, is it known whether the blow has won the battle.
+    if (flight_forbidden)
+        force_escape(battle, *flight_forbidden);
 
     pay_for_action(battle);
 

@@ -82,10 +82,10 @@ void try_run_away(BattleState& battle) {
     }
 }
 
-void force_escape(BattleState& battle) {
+void force_escape(BattleState& battle, bool forbidden) {
     if (battle_won(battle))
         return;
-    if (unescapable_enemy_alive(battle))
+    if (forbidden)
         refuse_escape(battle);
     else
         battle.escape_counter = 1;

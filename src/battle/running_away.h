@@ -9,9 +9,9 @@ constexpr int escape_ticks = 10;
 
 void try_run_away(BattleState& battle);
 
-// For an attack that makes the party run; an unescapable enemy still prevents it, and a battle
-// that is won stays won.
-void force_escape(BattleState& battle);
+// For an attack that makes the party run, once its hit has had all its effects; whether an
+// unescapable enemy forbids it was asked as the hit landed. A battle that is won stays won.
+void force_escape(BattleState& battle, bool forbidden);
 
 // A tick of the party's flight, if it has begun; true when that ends the battle.
 bool run_off_screen(BattleState& battle);

@@ -177,13 +177,20 @@ TEST_F(Battle, IsNotFledByHoldingEscapeOnTheVictoryScreens) {
 // flight counter as though it had been held for a while) as the killing action ends or as the enemy
 // fades, nor when the killing attack is one that makes the party run. Away from a standing enemy,
 // either still flees. The enemy is so slow that every roll to escape succeeds. Enter is held
-// through the victory.
+// through the victory, or Esc, which hurries through it as well.
+//
+// The blow that fells the last boss fells with it the minions that cannot live without one, so it
+// too wins the battle. An enemy that calls another as it dies, or as it is hit, has not lost the
+// battle yet: the party flees at once, and the one called never comes (or, called by the hit, comes
+// too late to forbid the flight).
 struct LastBlow {
     const char* name;
     int enemy_hp;
     bool attack_makes_party_run;
     bool (*moment)(const BattleState& battle); // when the key goes down
     bool won;
+    void (*arrange)(builder::Game& game) = nullptr; // besides the enemy above, alone by default
+    bool escape_stays_down = false;                 // to the end, in place of Enter
 };
 
 class LastBlows : public Battle, public testing::WithParamInterface<LastBlow> {};
@@ -196,15 +203,21 @@ TEST_P(LastBlows, DoNotGiveUpAWonBattle) {
                                          {enemy_stat(stat_id::speed), -400},
                                          {enemy_word::dissolve_time, 40}});
     setbit(game.attacks[0], word::bits, bit::makes_party_run, test.attack_makes_party_run);
+    if (test.arrange != nullptr)
+        test.arrange(game);
     start();
     await_menu();
     stage->tap({key::enter, key::enter});
     ASSERT_TRUE(stage->until([&] { return test.moment(*battle); }));
     if (!test.attack_makes_party_run) {
         battle->flee_counter = 5;
-        stage->hold(key::escape, 3);
+        if (test.escape_stays_down)
+            stage->press(key::escape);
+        else
+            stage->hold(key::escape, 3);
     }
-    stage->press(key::enter);
+    if (!test.escape_stays_down)
+        stage->press(key::enter);
     ASSERT_TRUE(stage->until_finished());
     EXPECT_EQ(won, test.won);
     EXPECT_FALSE(game_over_flag);
@@ -229,13 +242,48 @@ bool acting(const BattleState& battle) {
     return action_under_way(battle);
 }
 
+// As slow as the first, so that the rolls to escape still succeed, and worth nothing.
+EnemyDef second_enemy(std::string_view name, int bit) {
+    return make_enemy(name, {{enemy_stat(stat_id::hp), 30}, {enemy_stat(stat_id::speed), -400}},
+                      {bit});
+}
+
+void with_minion(builder::Game& game) {
+    setbit(game.enemies[0], enemy_word::bits, enemy_bit::boss, true);
+    game.enemies[1] = second_enemy("Minion", enemy_bit::dies_without_boss);
+    game.formations[0] = make_formation({0, 1});
+}
+
+void calling_when_hit(builder::Game& game) {
+    builder::put_words(game.enemies[0],
+                       {{enemy_word::spawn_on_plain_hit, 2}, {enemy_word::spawn_count, 1}});
+    game.enemies[1] = second_enemy("Guard", enemy_bit::unescapable);
+}
+
+void calling_on_death(builder::Game& game) {
+    builder::put_words(game.enemies[0],
+                       {{enemy_word::spawn_on_death, 2}, {enemy_word::spawn_count, 1}});
+    game.enemies[1] = second_enemy("Guard", enemy_bit::unescapable);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Battle, LastBlows,
-    testing::Values(LastBlow{"KillingActionEnds", 10, false, killing_action_ends, true},
-                    LastBlow{"EnemyFades", 10, false, fading, true},
-                    LastBlow{"EnemyStands", 30, false, action_ends_with_enemy_standing, false},
-                    LastBlow{"KillingAttackMakesThePartyRun", 10, true, acting, true},
-                    LastBlow{"AttackMakesThePartyRun", 30, true, acting, false}),
+    testing::Values(
+        LastBlow{"KillingActionEnds", 10, false, killing_action_ends, true},
+        LastBlow{"EnemyFades", 10, false, fading, true},
+        LastBlow{"EnemyStands", 30, false, action_ends_with_enemy_standing, false},
+        LastBlow{"KillingAttackMakesThePartyRun", 10, true, acting, true},
+        LastBlow{"AttackMakesThePartyRun", 30, true, acting, false},
+        LastBlow{"EscapeStaysDownFromTheKillingActionToTheEnd", 10, false, killing_action_ends,
+                 true, nullptr, true},
+        LastBlow{"KillingActionEndsForTheBoss", 10, false, killing_action_ends, true, with_minion},
+        LastBlow{"KillingAttackAtTheBossMakesThePartyRun", 10, true, acting, true, with_minion},
+        LastBlow{"KillingActionEndsForAnEnemyThatCallsAnother", 10, false, killing_action_ends,
+                 false, calling_on_death},
+        LastBlow{"KillingAttackAtAnEnemyThatCallsAnotherMakesThePartyRun", 10, true, acting, false,
+                 calling_on_death},
+        LastBlow{"KillingAttackThatCallsAnotherMakesThePartyRun", 10, true, acting, false,
+                 calling_when_hit}),
     [](const testing::TestParamInfo<LastBlow>& blow) { return std::string(blow.param.name); });
 
 TEST_F(Battle, IsEndedByATimerThatItShows) {
