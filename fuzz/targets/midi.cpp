@@ -1,0 +1,39 @@
+// Any bytes as a MIDI song, as the mixer looks through it before the synthesizer gets it.
+#include "platform/midi.h"
+
+#include "fuzz/harness.h"
+
+namespace fuzz {
+namespace {
+
+std::vector<Bytes> seeds() {
+    const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96};
+    const Bytes tempo_track = {'M',  'T', 'r',  'k',  0,    0, 0,    11,   0, 0xFF,
+                               0x51, 3,   0x07, 0xA1, 0x20, 0, 0xFF, 0x2F, 0};
+    // A note, an escape between its start and its end, a system-exclusive event and running status.
+    const Bytes notes_track = {'M', 'T',  'r',  'k',  0,    0,    0,    20,   0,  0x90,
+                               60,  96,   0x30, 0xF7, 2,    0xF3, 1,    0x30, 60, 0,
+                               0,   0xF0, 1,    0xF7, 0x60, 0xFF, 0x2F, 0};
+    Bytes song = header;
+    song.insert(song.end(), tempo_track.begin(), tempo_track.end());
+    song.insert(song.end(), notes_track.begin(), notes_track.end());
+    return {song};
+}
+
+void run(const Bytes& input) {
+    const Bytes playable = platform::without_escapes(input);
+    platform::safe_way_to_play(playable);
+    require(platform::without_escapes(playable) == playable,
+            "taking the escapes out once is enough");
+    // An escape is three bytes at the least and leaves at most one of its delta's; a track that
+    // ends on escapes gains an end of its own. The header allows no more than 127 tracks.
+    constexpr std::size_t most_added_per_track = 7, most_tracks = 127;
+    require(playable.size() <= input.size() + most_added_per_track * most_tracks,
+            "the song does not grow beyond its new track ends");
+}
+
+} // namespace
+
+const Target target{.seeds = seeds, .mutate = mutate_bytes, .run = run};
+
+} // namespace fuzz
