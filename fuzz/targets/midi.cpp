@@ -7,17 +7,20 @@ namespace fuzz {
 namespace {
 
 std::vector<Bytes> seeds() {
-    const Bytes header = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96};
-    const Bytes tempo_track = {'M',  'T', 'r',  'k',  0,    0, 0,    11,   0, 0xFF,
-                               0x51, 3,   0x07, 0xA1, 0x20, 0, 0xFF, 0x2F, 0};
-    // A note, an escape between its start and its end, a system-exclusive event and running status.
-    const Bytes notes_track = {'M', 'T',  'r',  'k',  0,    0,    0,    20,   0,  0x90,
-                               60,  96,   0x30, 0xF7, 2,    0xF3, 1,    0x30, 60, 0,
-                               0,   0xF0, 1,    0xF7, 0x60, 0xFF, 0x2F, 0};
-    Bytes song = header;
-    song.insert(song.end(), tempo_track.begin(), tempo_track.end());
-    song.insert(song.end(), notes_track.begin(), notes_track.end());
-    return {song};
+    // A tempo track, then a note with an escape between its start and its end, running status and
+    // a system-exclusive event.
+    // clang-format off
+    return {{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96,
+             'M', 'T', 'r', 'k', 0, 0, 0, 11,
+             0, 0xFF, 0x51, 3, 0x07, 0xA1, 0x20,
+             0, 0xFF, 0x2F, 0,
+             'M', 'T', 'r', 'k', 0, 0, 0, 20,
+             0, 0x90, 60, 96,
+             0x30, 0xF7, 2, 0xF3, 1,
+             0x30, 60, 0,
+             0, 0xF0, 1, 0xF7,
+             0x60, 0xFF, 0x2F, 0}};
+    // clang-format on
 }
 
 void run(const Bytes& input) {
