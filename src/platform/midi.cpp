@@ -185,6 +185,8 @@ Event read_event(Reading& song, std::int64_t& running_status) {
 
 // Hands each event of the track at the reading position to visit, as far as the track makes
 // sense, and gives the end of the track's chunk. The reading stops after the end-of-track event.
+// An event that begins inside the chunk is read whole, as the synthesizer does, and when it runs
+// past the chunk the track ends with it and the next one begins where it ends.
 template <typename Visit>
 std::int64_t read_track(Reading& song, Visit visit) {
     const std::int64_t length = read_chunk_start(song, "MTrk");
@@ -193,7 +195,6 @@ std::int64_t read_track(Reading& song, Visit visit) {
     std::int64_t running_status = 0;
     while (song.position < end && !song.unreadable) {
         const Event event = read_event(song, running_status);
-        require(song, song.position <= end);
         if (song.unreadable)
             break;
         visit(event);
