@@ -149,25 +149,31 @@ void read_meta_event(Reading& song, Event& event) {
     event.ends_track = type == meta::end_of_track;
 }
 
-// An event may leave out its status byte when that is a channel message's, as the one before. The
-// synthesizer keeps that status across meta events and forgets it after system-exclusive ones; an
-// escape event leaves it alone, so that the events around one that is taken out keep their meaning.
+// An event may leave out its status byte when that is the same as the one before. The synthesizer
+// remembers the status of every event for that, a meta or system-exclusive event's too: a data byte
+// after a meta event begins another meta event, of that type. An escape event leaves the status
+// alone, so that the events around one that is taken out keep their meaning.
 Event read_event(Reading& song, std::int64_t& running_status) {
     Event event{.delta = read_quantity(song)};
     event.start = song.position;
     const std::int64_t byte = read_number(song, 1);
-    if (byte == status::meta) {
+    if (byte == status::escape) {
+        event.kind = EventKind::escape;
+        skip(song, read_quantity(song));
+        event.end = song.position;
+        return event;
+    }
+    if (byte >= status::first)
+        running_status = byte;
+    else
+        --song.position;
+
+    if (running_status == status::meta) {
         read_meta_event(song, event);
-    } else if (byte == status::system_exclusive || byte == status::escape) {
-        event.kind = byte == status::escape ? EventKind::escape : EventKind::system_exclusive;
-        if (event.kind == EventKind::system_exclusive)
-            running_status = 0;
+    } else if (running_status == status::system_exclusive) {
+        event.kind = EventKind::system_exclusive;
         skip(song, read_quantity(song));
     } else {
-        if (byte >= status::first)
-            running_status = byte;
-        else
-            --song.position;
         require(song, running_status >= status::first && running_status < status::system_exclusive);
         const bool one_byte = running_status >= status::first_with_one_byte &&
                               running_status <= status::last_with_one_byte;
@@ -179,6 +185,8 @@ Event read_event(Reading& song, std::int64_t& running_status) {
 
 // Hands each event of the track at the reading position to visit, as far as the track makes
 // sense, and gives the end of the track's chunk. The reading stops after the end-of-track event.
+// An event that begins inside the chunk is read whole, as the synthesizer does, and when it runs
+// past the chunk the track ends with it and the next one begins where it ends.
 template <typename Visit>
 std::int64_t read_track(Reading& song, Visit visit) {
     const std::int64_t length = read_chunk_start(song, "MTrk");
@@ -187,7 +195,6 @@ std::int64_t read_track(Reading& song, Visit visit) {
     std::int64_t running_status = 0;
     while (song.position < end && !song.unreadable) {
         const Event event = read_event(song, running_status);
-        require(song, song.position <= end);
         if (song.unreadable)
             break;
         visit(event);

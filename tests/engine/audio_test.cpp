@@ -120,6 +120,14 @@ TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
     Bytes no_division = whole, a_track_missing = whole;
     no_division[13] = 0;
     a_track_missing[11] = 2;
+    // The first track's chunk is two bytes short of its end mark, or five, which ends it inside the
+    // note before the mark.
+    constexpr int first_track_length = 21; // its low byte
+    Bytes end_past_its_chunk = midi_file({joined({note, end_later}), {0, 0xFF, 0x2F, 0}});
+    end_past_its_chunk[first_track_length] -= 2;
+    Bytes note_past_its_chunk =
+        midi_file({joined({note, {100, 0x80, 60, 64}, {0, 0xFF, 0x2F, 0}}), {0, 0xFF, 0x2F, 0}});
+    note_past_its_chunk[first_track_length] -= 5;
     const Bytes header(whole.begin(), whole.begin() + 14), tracks(whole.begin() + 14, whole.end());
     const Bytes other_chunk = joined({text_bytes("XTRA"), {0, 0, 0, 0}});
     const auto notes = [&](int count, std::uint8_t delay) {
@@ -139,9 +147,13 @@ TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
         {"long and busy", midi_file({notes(5000, 1)}), looped},
         {"short, but it takes time", midi_file({joined({note, {1, 0xFF, 0x2F, 0}})}), looped},
         {"time before a remark only", midi_file({joined({note, {100, 0xFF, 1, 0}})}), looped},
+        // A data byte takes the status of the event before it, whatever its kind.
         {"running status across a remark",
          midi_file({joined({note, {0, 0xFF, 1, 0, 100, 60, 0}, {0, 0xFF, 0x2F, 0}})}), looped},
+        {"a data byte after system-exclusive data begins more of it",
+         midi_file({joined({note, {0, 0xF0, 1, 0xF7, 100, 1, 0x55}, end_later})}), looped},
         {"a chunk of another kind after the tracks", joined({whole, other_chunk}), looped},
+        {"an end mark past the end of its track", end_past_its_chunk, looped},
         {"no time", midi_file({note}), once},
         {"no tracks", midi_file({}), once},
         {"hurried by another track",
@@ -149,6 +161,12 @@ TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
         {"a flood when repeated", midi_file({joined({notes(3000, 0), end_later})}), once},
         {"no division", no_division, once},
         {"no tempo", midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0, 0}, note, end_later})}), once},
+        {"a data byte after a remark that ends the track",
+         midi_file({joined({note, {0, 0xFF, 1, 0, 0, 0x2F, 0}, end_later})}), once},
+        {"hurried by a tempo without its status",
+         midi_file(
+             {joined({note, {0, 0xFF, 0x51, 3, 7, 0xA1, 0x20, 0, 0x51, 3, 0, 0, 1}, end_later})}),
+         once},
         {"cut short", Bytes(whole.begin(), whole.end() - 1), never},
         {"a track missing", a_track_missing, never},
         {"a chunk of another kind", joined({header, other_chunk, tracks}), never},
@@ -156,8 +174,11 @@ TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
         {"an escape", midi_file({joined({{0, 0xF7, 1, 0xF6}, note, end_later})}), never},
         {"data after a system-exclusive event",
          midi_file({joined({note, {0, 0xF0, 1, 0xF7, 100, 60, 0}, end_later})}), never},
+        {"a data byte after a remark begins a longer one than the file holds",
+         midi_file({joined({note, {0, 0xFF, 1, 0, 100, 60, 0x7F}, end_later})}), never},
         {"an event past the end of its track",
          midi_file({joined({note, {0, 0xFF, 1, 6}}), end_later}), never},
+        {"a note past the end of its track, and its end mark after it", note_past_its_chunk, never},
         {"a flood", midi_file({notes(3000, 0), joined({notes(3000, 0), end_later})}), never},
     };
     for (const auto& song : cases)
@@ -202,6 +223,13 @@ TEST(Midi, EscapeEventsAreTakenOutAndTheirTimeKept) {
     };
     for (const auto& song : cases)
         EXPECT_EQ(platform::without_escapes(song.file), song.playable) << song.what;
+
+    // The first track's end mark runs two bytes past its chunk; the second track follows the mark.
+    Bytes end_past_its_chunk = midi_file({joined({{0x10, 0xF7, 1, 0xF6}, note, end}), note});
+    constexpr int first_track_length = 21; // its low byte
+    end_past_its_chunk[first_track_length] -= 2;
+    EXPECT_EQ(platform::without_escapes(end_past_its_chunk),
+              midi_file({joined({{0x10, 0x90, 60, 96}, end}), note}));
 }
 
 TEST(Music, TellsFormatsApart) {

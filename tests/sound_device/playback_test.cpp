@@ -81,14 +81,21 @@ TEST_F(Playback, EmptyDamagedAndFloodingSongsDoNotStallTheMixer) {
     write_text("damaged.mid", "MThd and nothing that makes any sense");
     // One note, and two jumps that keep setting each other's counter.
     write_bytes("flood.1", joined({text_bytes("CBMF"), {0x51, 0x40, 0x10, 60, 0x61, 1, 0x61, 1}}));
+    // After the remark, a data byte begins another one, longer than what is left of the file.
+    write_bytes("remark.mid", joined({text_bytes("MThd"),
+                                      {0, 0, 0, 6, 0, 0, 0, 1, 0, 100},
+                                      text_bytes("MTrk"),
+                                      {0, 0, 0, 15, 0, 0x90, 60, 100, 0, 0xFF, 1, 0, 100, 60, 0x7F},
+                                      {0, 0xFF, 0x2F, 0}}));
     audioopen();
-    for (const char* song : {"empty.1", "damaged.mid", "flood.1"}) {
+    for (const char* song : {"empty.1", "damaged.mid", "remark.mid", "flood.1"}) {
         songplay(song);
         ASSERT_TRUE(record_seconds(1)) << song;
     }
     EXPECT_FALSE(something_was_heard());
     EXPECT_THAT(log_lines(),
                 testing::ElementsAre("Could not load song damaged.mid",
+                                     "Could not load song remark.mid",
                                      "Could not load song " + temp_folder + "flood.1-c.bmd"));
 }
 
