@@ -7,8 +7,8 @@ namespace fuzz {
 namespace {
 
 std::vector<Bytes> seeds() {
-    // A tempo track, then a note with an escape between its start and its end, running status and
-    // a system-exclusive event.
+    // A tempo track, then a note with an escape between its start and its end, running status, a
+    // system-exclusive event and a marker.
     // clang-format off
     return {{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1, 0, 2, 0, 96,
              'M', 'T', 'r', 'k', 0, 0, 0, 11,
@@ -19,20 +19,21 @@ std::vector<Bytes> seeds() {
              0x30, 0xF7, 2, 0xF3, 1,
              0x30, 60, 0,
              0, 0xF0, 1, 0xF7,
-             0x60, 0xFF, 0x2F, 0}};
+             0x60, 0xFF, 0x06, 0}};
     // clang-format on
 }
 
 void run(const Bytes& input) {
-    const Bytes playable = platform::without_escapes(input);
-    platform::safe_way_to_play(playable);
-    require(platform::without_escapes(playable) == playable,
-            "taking the escapes out once is enough");
-    // An escape is three bytes at the least and leaves at most one of its delta's; a track that
-    // ends on escapes gains an end of its own. The header allows no more than 127 tracks.
+    const Bytes plain = platform::plain_midi(input);
+    platform::safe_way_to_play(plain);
+    if (plain.empty())
+        return;
+    require(platform::plain_midi(plain) == plain, "the plain form is its own plain form");
+    // Running status written out makes an event of two bytes one of three; a track without an end
+    // gains one, with a delta of up to four bytes. The header allows no more than 127 tracks.
     constexpr std::size_t most_added_per_track = 7, most_tracks = 127;
-    require(playable.size() <= input.size() + most_added_per_track * most_tracks,
-            "the song does not grow beyond its new track ends");
+    require(plain.size() <= input.size() * 3 / 2 + most_added_per_track * most_tracks,
+            "the song does not grow beyond its status bytes and new track ends");
 }
 
 } // namespace

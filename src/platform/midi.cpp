@@ -1,6 +1,10 @@
 #include "platform/midi.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
+#include <cmath>
+#include <deque>
 #include <optional>
 #include <string_view>
 
@@ -8,32 +12,40 @@ namespace platform {
 
 namespace {
 
-constexpr int max_events_per_second = 4000; // four times what a MIDI cable can carry
-
 // What the synthesizer reads.
 constexpr int header_bytes = 6;
+constexpr int chunk_start_bytes = 8; // its name and length
 constexpr int last_format = 2;
 constexpr int max_tracks = 127;
 constexpr int max_ticks_per_quarter = 0x7FFF; // above this it is a frame rate
 constexpr std::int64_t max_track_bytes = 1 << 30;
-// What it counts without overflowing.
+// It counts ticks in 32 bits, and beyond this it no longer keeps time.
 constexpr std::int64_t max_tick = 0x7FFFFFFF;
 
 constexpr int quantity_bytes = 4, quantity_bits = 7;
 constexpr std::int64_t max_quantity = (std::int64_t{1} << quantity_bytes * quantity_bits) - 1;
 constexpr int more_to_come = 0x80; // in each byte of a quantity but the last
 
-constexpr int opening_tempo = 500'000; // microseconds a quarter note
-
 namespace status {
 constexpr int first = 0x80;
+constexpr int note_off = 0x80, note_on = 0x90, key_pressure = 0xA0, controller = 0xB0,
+              program = 0xC0, channel_pressure = 0xD0, pitch_bend = 0xE0;
 constexpr int first_with_one_byte = 0xC0, last_with_one_byte = 0xDF;
 constexpr int system_exclusive = 0xF0;
 constexpr int escape = 0xF7;
 constexpr int meta = 0xFF;
+
+constexpr int kind(int status) {
+    return status & 0xF0;
+}
+constexpr int channel(int status) {
+    return status & 0x0F;
+}
 } // namespace status
 
 namespace meta {
+constexpr int text = 0x01;
+constexpr int lyric = 0x05;
 constexpr int end_of_track = 0x2F;
 constexpr int tempo = 0x51;
 constexpr int frame_offset = 0x54;
@@ -41,21 +53,42 @@ constexpr int time_signature = 0x58;
 constexpr int key_signature = 0x59;
 } // namespace meta
 
-enum class EventKind { channel, system_exclusive, escape, meta };
+constexpr int reset_all_controllers = 121;
 
 struct Event {
-    std::int64_t delta = 0;          // ticks since the event before
-    std::int64_t start = 0, end = 0; // of the event's bytes after its delta
-    EventKind kind = EventKind::channel;
-    bool ends_track = false;
-    int tempo = 0; // from here on; 0 leaves it as it is
+    std::int64_t delta = 0; // ticks since the event before
+    int status = 0;         // as the synthesizer takes it, running status included
+    // The bytes after the status byte, whether the file wrote that byte or left it to running
+    // status: a meta event's type, a system-exclusive message's length, a channel event's data.
+    std::int64_t body = 0, end = 0;
+    int meta_type = -1;
+    std::int64_t data = 0, data_length = 0; // of a meta or system-exclusive event
+    int tempo = -1;                         // of a tempo event
 };
+
+bool ends_track(const Event& event) {
+    return event.status == status::meta && event.meta_type == meta::end_of_track;
+}
+
+// Whether the synthesizer keeps the event; of those it leaves out, it gives the time to the next.
+bool kept(const Event& event) {
+    switch (event.status) {
+    case status::escape:
+        return false;
+    case status::system_exclusive:
+        return event.data_length > 0;
+    case status::meta:
+        return event.meta_type == meta::text || event.meta_type == meta::lyric ||
+               event.meta_type == meta::tempo || event.meta_type == meta::end_of_track;
+    default:
+        return true;
+    }
+}
 
 struct Reading {
     std::span<const std::uint8_t> file;
     std::int64_t position = 0;
     bool unreadable = false; // the synthesizer would play nothing
-    bool untimed = false;    // it plays, but how long it takes cannot be told
 };
 
 struct Header {
@@ -93,14 +126,6 @@ std::int64_t read_quantity(Reading& song) {
     return 0;
 }
 
-void append_quantity(std::vector<std::uint8_t>& bytes, std::int64_t number) {
-    for (int shift = (quantity_bytes - 1) * quantity_bits; shift > 0; shift -= quantity_bits) {
-        if (number >> shift != 0)
-            bytes.push_back(more_to_come | (number >> shift & ~more_to_come));
-    }
-    bytes.push_back(number & ~more_to_come);
-}
-
 // Gives the length of the chunk's data.
 std::int64_t read_chunk_start(Reading& song, std::string_view name) {
     for (const char letter : name)
@@ -114,7 +139,6 @@ Header read_header(Reading& song) {
     const std::int64_t tracks = read_number(song, 2);
     const Header header{tracks, static_cast<int>(read_number(song, 2))};
     require(song, header.tracks <= max_tracks && header.ticks_per_quarter <= max_ticks_per_quarter);
-    song.untimed = song.untimed || header.ticks_per_quarter == 0;
     return header;
 }
 
@@ -135,31 +159,33 @@ std::optional<int> fixed_length(std::int64_t meta_type) {
     }
 }
 
+void read_data(Reading& song, Event& event) {
+    event.data_length = read_quantity(song);
+    event.data = song.position;
+    skip(song, event.data_length);
+}
+
 void read_meta_event(Reading& song, Event& event) {
-    event.kind = EventKind::meta;
-    const std::int64_t type = read_number(song, 1);
-    const std::int64_t length = read_quantity(song);
-    require(song, length == fixed_length(type).value_or(length));
-    if (type == meta::tempo) {
+    event.meta_type = static_cast<int>(read_number(song, 1));
+    read_data(song, event);
+    require(song, event.data_length == fixed_length(event.meta_type).value_or(event.data_length));
+    if (event.meta_type == meta::tempo && !song.unreadable) {
+        song.position = event.data;
         event.tempo = static_cast<int>(read_number(song, 3));
-        song.untimed = song.untimed || event.tempo == 0;
-    } else {
-        skip(song, length);
     }
-    event.ends_track = type == meta::end_of_track;
 }
 
 // An event may leave out its status byte when that is the same as the one before. The synthesizer
 // remembers the status of every event for that, a meta or system-exclusive event's too: a data byte
 // after a meta event begins another meta event, of that type. An escape event leaves the status
-// alone, so that the events around one that is taken out keep their meaning.
-Event read_event(Reading& song, std::int64_t& running_status) {
+// alone.
+Event read_event(Reading& song, int& running_status) {
     Event event{.delta = read_quantity(song)};
-    event.start = song.position;
-    const std::int64_t byte = read_number(song, 1);
+    const int byte = static_cast<int>(read_number(song, 1));
     if (byte == status::escape) {
-        event.kind = EventKind::escape;
-        skip(song, read_quantity(song));
+        event.status = status::escape;
+        event.body = song.position;
+        read_data(song, event);
         event.end = song.position;
         return event;
     }
@@ -167,12 +193,13 @@ Event read_event(Reading& song, std::int64_t& running_status) {
         running_status = byte;
     else
         --song.position;
+    event.status = running_status;
+    event.body = song.position;
 
     if (running_status == status::meta) {
         read_meta_event(song, event);
     } else if (running_status == status::system_exclusive) {
-        event.kind = EventKind::system_exclusive;
-        skip(song, read_quantity(song));
+        read_data(song, event);
     } else {
         require(song, running_status >= status::first && running_status < status::system_exclusive);
         const bool one_byte = running_status >= status::first_with_one_byte &&
@@ -183,67 +210,51 @@ Event read_event(Reading& song, std::int64_t& running_status) {
     return event;
 }
 
-// Hands each event of the track at the reading position to visit, as far as the track makes
-// sense, and gives the end of the track's chunk. The reading stops after the end-of-track event.
-// An event that begins inside the chunk is read whole, as the synthesizer does, and when it runs
-// past the chunk the track ends with it and the next one begins where it ends.
+// Hands each event of the track at the reading position to visit, as far as the track makes sense,
+// and leaves the reading where the next track begins. The reading stops after the end-of-track
+// event. An event that begins inside the chunk is read whole, as the synthesizer does, and when it
+// runs past the chunk the track ends with it and the next one begins where it ends. Many files
+// overstate the length of their last track, which does no harm.
 template <typename Visit>
-std::int64_t read_track(Reading& song, Visit visit) {
+void read_track(Reading& song, Visit visit) {
     const std::int64_t length = read_chunk_start(song, "MTrk");
     require(song, length <= max_track_bytes);
     const std::int64_t end = song.position + length;
-    std::int64_t running_status = 0;
+    int running_status = 0; // the synthesizer may carry it over from the track before; we do not
     while (song.position < end && !song.unreadable) {
         const Event event = read_event(song, running_status);
         if (song.unreadable)
             break;
         visit(event);
-        if (event.ends_track)
+        if (ends_track(event))
             break;
     }
-    return end;
+    song.position = std::max(song.position, end);
 }
 
-struct TimedEvent {
-    std::int64_t tick = 0;
-    int tempo = 0;
-};
-
-struct Song {
-    Reading reading;
-    int ticks_per_quarter = 0;
-    std::vector<TimedEvent> events;
-};
-
-// The events of all tracks in the order of their times, as far as the file makes sense.
-Song read_song(std::span<const std::uint8_t> file) {
-    Song song{.reading{.file = file}};
-    Reading& reading = song.reading;
-    const Header header = read_header(reading);
-    song.ticks_per_quarter = header.ticks_per_quarter;
-    for (int track = 0; track < header.tracks && !reading.unreadable; ++track) {
-        std::int64_t tick = 0;
-        const std::int64_t end = read_track(reading, [&](const Event& event) {
-            require(reading, event.kind != EventKind::escape);
-            tick += event.delta;
-            reading.untimed = reading.untimed || tick > max_tick;
-            song.events.push_back({tick, event.tempo});
-        });
-        // Many files overstate the length of their last track, which does no harm.
-        reading.position = std::max(reading.position, end);
-    }
-    std::ranges::stable_sort(song.events, {}, &TimedEvent::tick);
-    return song;
+template <typename Visit>
+Header read_song(Reading& song, Visit visit) {
+    const Header header = read_header(song);
+    for (int track = 0; track < header.tracks && !song.unreadable; ++track)
+        read_track(song, [&](const Event& event) { visit(track, event); });
+    return header;
 }
 
 std::span<const std::uint8_t> bytes_between(std::span<const std::uint8_t> file, std::int64_t start,
                                             std::int64_t end) {
-    end = std::min(end, std::ssize(file));
-    return start < end ? file.subspan(start, end - start) : std::span<const std::uint8_t>();
+    return file.subspan(start, end - start);
 }
 
 void append(std::vector<std::uint8_t>& bytes, std::span<const std::uint8_t> more) {
     bytes.insert(bytes.end(), more.begin(), more.end());
+}
+
+void append_quantity(std::vector<std::uint8_t>& bytes, std::int64_t number) {
+    for (int shift = (quantity_bytes - 1) * quantity_bits; shift > 0; shift -= quantity_bits) {
+        if (number >> shift != 0)
+            bytes.push_back(more_to_come | (number >> shift & ~more_to_come));
+    }
+    bytes.push_back(number & ~more_to_come);
 }
 
 void append_chunk(std::vector<std::uint8_t>& bytes, std::string_view name,
@@ -255,69 +266,277 @@ void append_chunk(std::vector<std::uint8_t>& bytes, std::string_view name,
     append(bytes, data);
 }
 
-} // namespace
+// One track of the plain form.
+struct PlainTrack {
+    std::vector<std::uint8_t> events;
+    std::int64_t carried = 0; // ticks of the events left out since the last one kept
+    bool ended = false;
+    bool fits = true; // each delta fits in a quantity
 
-MidiPlay safe_way_to_play(std::span<const std::uint8_t> file) {
-    const Song song = read_song(file);
-    if (song.reading.unreadable)
-        return MidiPlay::never;
-    // Without a division the ticks are counted as long as they can be; what comes at one tick still
-    // comes at once.
-    const int ticks_per_quarter = std::max(song.ticks_per_quarter, 1);
-    std::int64_t tick = 0;
-    int tempo = opening_tempo, events_this_second = 0;
-    double now = 0, second_began = 0;
-    for (const TimedEvent& event : song.events) {
-        now += static_cast<double>(event.tick - tick) * tempo / ticks_per_quarter / 1e6;
-        tick = event.tick;
-        tempo = event.tempo > 0 ? event.tempo : tempo;
-        if (now >= second_began + 1) {
-            second_began = now;
-            events_this_second = 0;
-        }
-        if (++events_this_second > max_events_per_second)
-            return MidiPlay::never;
+    void add(std::span<const std::uint8_t> file, const Event& event) {
+        carried += event.delta;
+        if (!kept(event))
+            return;
+        put_delta();
+        events.push_back(static_cast<std::uint8_t>(event.status));
+        append(events, bytes_between(file, event.body, event.end));
+        ended = ends_track(event);
     }
-    // The time of any event counts toward the song's length, as the synthesizer waits for it.
-    // Repeating a short song can make a flood, too.
-    const double time_needed = static_cast<double>(song.events.size()) / max_events_per_second;
-    const bool loops = !song.reading.untimed && now > 0 && now >= time_needed;
-    return loops ? MidiPlay::looped : MidiPlay::once;
+
+    void finish() {
+        if (ended)
+            return;
+        put_delta();
+        events.insert(events.end(), {status::meta, meta::end_of_track, 0});
+    }
+
+    void put_delta() {
+        fits = fits && carried <= max_quantity;
+        append_quantity(events, carried);
+        carried = 0;
+    }
+};
+
+// How the synthesizer plays: at the mixer's rate, it renders each audio call's buffer in blocks,
+// and before each block it sends the events that have come due.
+constexpr double sample_rate = 22050;
+constexpr double audio_call_ms = 4096 / sample_rate * 1000;
+constexpr double block_ms = 64 / sample_rate * 1000;
+constexpr double ms_per_tick_without_division = 4;
+constexpr int opening_tempo = 500'000; // microseconds a quarter note, at the start of every pass
+
+// What the synthesizer's work costs, in microseconds, measured with a sound font of the usual
+// kind and rounded up. Whatever touches the sounding voices of a channel costs for each of them;
+// one note may sound with two voices, and no more than 256 sound at once. A note is taken to sound
+// while it is held and for a second after it starts.
+namespace cost {
+constexpr double note_on = 10, note_off = 2, key_pressure = 2, program = 2, message = 1,
+                 system_exclusive = 2;
+constexpr double for_the_event = 1, per_voice = 1, resetting_controllers_per_voice = 10;
+// A reset message, and the reset and new reading of the song that begin each pass.
+constexpr double reset = 300, reading_per_event = 0.1;
+constexpr int voices_per_note = 2, most_voices = 256;
+constexpr double note_sounds_ms = 1000;
+// Whatever one audio call does must take at most half of the time that its buffer plays, which
+// leaves as much again for a slower machine.
+constexpr double budget = audio_call_ms * 1000 / 2;
+} // namespace cost
+
+struct TimedEvent {
+    std::int64_t tick = 0;
+    int status = 0, first = 0, second = 0; // a channel event's data bytes
+    bool resets = false;                   // a system-exclusive message that resets the synthesizer
+    int tempo = -1;
+    double ms = 0;
+};
+
+bool is_reset_message(std::span<const std::uint8_t> data) {
+    // General MIDI on or off, and the resets of two other common sets of instruments; any device.
+    const auto starts = [&](std::initializer_list<int> bytes, std::initializer_list<int> skipped) {
+        if (std::ssize(data) < std::ssize(bytes))
+            return false;
+        int at = 0;
+        for (const int byte : bytes) {
+            if (std::ranges::find(skipped, at) == skipped.end() && data[at] != byte)
+                return false;
+            ++at;
+        }
+        return true;
+    };
+    return starts({0x7E, 0, 0x09}, {1}) || starts({0x41, 0, 0x42, 0x12, 0x40, 0x00, 0x7F}, {1}) ||
+           (starts({0x43, 0, 0x4C, 0x00, 0x00, 0x7E}, {1}) && (data[1] & 0xF0) == 0x10);
 }
 
-std::vector<std::uint8_t> without_escapes(std::span<const std::uint8_t> file) {
-    Reading song{.file = file};
-    const Header header = read_header(song);
-    std::vector<std::uint8_t> stripped;
-    append(stripped, bytes_between(file, 0, song.position));
-    bool stripping = false, fits = true;
-    for (int track = 0; track < header.tracks && !song.unreadable; ++track) {
-        std::vector<std::uint8_t> events;
-        std::int64_t carried = 0; // ticks of the escape events taken out since the last event kept
-        const std::int64_t end = read_track(song, [&](const Event& event) {
-            carried += event.delta;
-            if (event.kind == EventKind::escape) {
-                stripping = true;
-                return;
-            }
-            fits = fits && carried <= max_quantity;
-            append_quantity(events, carried);
-            append(events, bytes_between(file, event.start, event.end));
-            carried = 0;
-        });
-        if (carried > 0) { // a track without an end-of-track event after its last escape
-            fits = fits && carried <= max_quantity;
-            append_quantity(events, carried);
-            events.insert(events.end(), {status::meta, meta::end_of_track, 0});
+struct SongEvents {
+    std::vector<TimedEvent> events;
+    bool unreadable = false;
+    bool untimed = false;
+};
+
+// The events of all tracks in the order of their times, at the time the synthesizer sends them.
+SongEvents timed_events(std::span<const std::uint8_t> file) {
+    SongEvents song;
+    Reading reading{.file = file};
+    std::vector<std::int64_t> ticks;
+    const Header header = read_song(reading, [&](int track, const Event& event) {
+        if (track >= std::ssize(ticks))
+            ticks.resize(track + 1);
+        ticks[track] += event.delta;
+        song.untimed = song.untimed || ticks[track] > max_tick;
+        if (!kept(event)) { // not in a plain form
+            reading.unreadable = true;
+            return;
         }
-        append(events, bytes_between(file, song.position, end)); // what follows its end
-        append_chunk(stripped, "MTrk", events);
-        song.position = std::max(song.position, end);
+        TimedEvent timed{.tick = ticks[track], .status = event.status, .tempo = event.tempo};
+        if (event.status < status::system_exclusive) {
+            timed.first = file[event.body];
+            timed.second = event.end - event.body > 1 ? file[event.body + 1] : 0;
+        } else if (event.status == status::system_exclusive) {
+            timed.resets = is_reset_message(bytes_between(file, event.data, event.end));
+        }
+        song.events.push_back(timed);
+    });
+    song.unreadable = reading.unreadable;
+    std::ranges::stable_sort(song.events, {}, &TimedEvent::tick);
+
+    // Without a division every tick takes the same time, whatever the tempo. At a tempo of 0
+    // the synthesizer sends all the rest in the next block.
+    const int division = header.ticks_per_quarter;
+    const auto ms_per_tick = [division](int tempo) {
+        return division == 0 ? ms_per_tick_without_division : tempo / 1000.0 / division;
+    };
+    std::int64_t tempo_tick = 0;
+    double tempo_ms = 0, speed = ms_per_tick(opening_tempo);
+    std::optional<double> all_at = std::nullopt;
+    for (TimedEvent& event : song.events) {
+        event.ms = all_at.value_or(tempo_ms + static_cast<double>(event.tick - tempo_tick) * speed);
+        if (event.tempo < 0 || division == 0 || all_at)
+            continue;
+        if (event.tempo == 0) {
+            all_at = event.ms + block_ms;
+        } else {
+            tempo_tick = event.tick;
+            tempo_ms = event.ms;
+            speed = ms_per_tick(event.tempo);
+        }
     }
-    append(stripped, bytes_between(file, song.position, std::ssize(file)));
-    if (song.unreadable || !stripping || !fits)
-        return {file.begin(), file.end()};
-    return stripped;
+    return song;
+}
+
+struct Cost {
+    double ms = 0;
+    double microseconds = 0;
+};
+
+// What each event costs the synthesizer, with the reset and reading that begin the pass first.
+std::vector<Cost> costs_of_pass(const std::vector<TimedEvent>& events) {
+    std::vector<Cost> costs;
+    costs.push_back({0, cost::reset + cost::reading_per_event * std::ssize(events)});
+    constexpr int channels = 16;
+    std::array<std::bitset<128>, channels> held;
+    std::array<std::deque<double>, channels> started;
+    const auto voices = [&](int channel) {
+        const auto notes = static_cast<int>(held[channel].count() + started[channel].size());
+        return std::min(cost::voices_per_note * notes, cost::most_voices);
+    };
+    const auto touching_voices = [&](int channel, double per_voice) {
+        return cost::for_the_event + per_voice * voices(channel);
+    };
+
+    for (const TimedEvent& event : events) {
+        double microseconds = cost::message;
+        const int channel = status::channel(event.status);
+        if (event.status < status::system_exclusive) {
+            std::deque<double>& recent = started[channel];
+            while (!recent.empty() && recent.front() <= event.ms - cost::note_sounds_ms)
+                recent.pop_front();
+        }
+        const int key = event.first & 0x7F;
+        switch (event.status >= status::system_exclusive ? event.status
+                                                         : status::kind(event.status)) {
+        case status::note_on:
+            if (event.second != 0) {
+                microseconds = cost::note_on;
+                held[channel].set(key);
+                started[channel].push_back(event.ms);
+                break;
+            }
+            [[fallthrough]];
+        case status::note_off:
+            microseconds = cost::note_off;
+            held[channel].reset(key);
+            break;
+        case status::key_pressure:
+            microseconds = cost::key_pressure;
+            break;
+        case status::controller:
+            microseconds = touching_voices(channel, event.first == reset_all_controllers
+                                                        ? cost::resetting_controllers_per_voice
+                                                        : cost::per_voice);
+            break;
+        case status::channel_pressure:
+        case status::pitch_bend:
+            microseconds = touching_voices(channel, cost::per_voice);
+            break;
+        case status::program:
+            microseconds = cost::program;
+            break;
+        case status::system_exclusive:
+            microseconds = event.resets ? cost::reset : cost::system_exclusive;
+            break;
+        }
+        costs.push_back({event.ms, microseconds});
+    }
+    return costs;
+}
+
+// The most that any stretch of one audio call's length costs.
+double worst_audio_call(const std::vector<Cost>& costs) {
+    double worst = 0, sum = 0;
+    auto first = costs.begin();
+    for (auto last = costs.begin(); last != costs.end(); ++last) {
+        sum += last->microseconds;
+        while (last->ms - first->ms >= audio_call_ms)
+            sum -= (first++)->microseconds;
+        worst = std::max(worst, sum);
+    }
+    return worst;
+}
+
+// The synthesizer notices the end of a pass before the block after it, and the next pass begins at
+// once: a song that takes no time at all begins again and again in one block, for ever.
+double time_between_passes(const std::vector<TimedEvent>& events) {
+    const double last = events.empty() ? 0 : std::ranges::max(events, {}, &TimedEvent::ms).ms;
+    return std::ceil(last / block_ms) * block_ms;
+}
+
+double worst_audio_call_looped(const std::vector<Cost>& pass, double period) {
+    double pass_cost = 0;
+    for (const Cost& cost : pass)
+        pass_cost += cost.microseconds;
+    if (period < audio_call_ms)
+        return (std::floor(audio_call_ms / period) + 1) * pass_cost;
+    std::vector<Cost> two_passes = pass;
+    for (const Cost& cost : pass)
+        two_passes.push_back({cost.ms + period, cost.microseconds});
+    return worst_audio_call(two_passes);
+}
+
+} // namespace
+
+std::vector<std::uint8_t> plain_midi(std::span<const std::uint8_t> file) {
+    Reading song{.file = file};
+    std::vector<PlainTrack> tracks;
+    const Header header = read_song(song, [&](int track, const Event& event) {
+        if (track >= std::ssize(tracks))
+            tracks.resize(track + 1);
+        tracks[track].add(file, event);
+    });
+    if (song.unreadable)
+        return {};
+
+    std::vector<std::uint8_t> plain(file.begin(), file.begin() + chunk_start_bytes + header_bytes);
+    tracks.resize(header.tracks);
+    for (PlainTrack& track : tracks) {
+        track.finish();
+        if (!track.fits)
+            return {};
+        append_chunk(plain, "MTrk", track.events);
+    }
+    return plain;
+}
+
+MidiPlay safe_way_to_play(std::span<const std::uint8_t> plain) {
+    const SongEvents song = timed_events(plain);
+    if (song.unreadable)
+        return MidiPlay::never;
+    const std::vector<Cost> pass = costs_of_pass(song.events);
+    if (worst_audio_call(pass) > cost::budget)
+        return MidiPlay::never;
+    const double period = time_between_passes(song.events);
+    if (song.untimed || period <= 0 || worst_audio_call_looped(pass, period) > cost::budget)
+        return MidiPlay::once;
+    return MidiPlay::looped;
 }
 
 } // namespace platform

@@ -102,134 +102,152 @@ TEST(OldSongs, ThatNeverEndAreCutOff) {
 }
 
 // A file of 100 ticks to a quarter note, which makes 200 a second until a tempo is set.
-Bytes midi_file(const std::vector<Bytes>& tracks) {
-    Bytes file =
-        joined({text_bytes("MThd"), {0, 0, 0, 6, 0, 1, 0, low_byte(std::ssize(tracks)), 0, 100}});
+Bytes midi_file(const std::vector<Bytes>& tracks, int ticks_per_quarter = 100) {
+    Bytes file = joined({text_bytes("MThd"),
+                         {0, 0, 0, 6, 0, 1, 0, low_byte(std::ssize(tracks)),
+                          high_byte(ticks_per_quarter), low_byte(ticks_per_quarter)}});
     for (const Bytes& track : tracks) {
-        const int length = static_cast<int>(track.size());
-        file =
-            joined({file, text_bytes("MTrk"), {0, 0, high_byte(length), low_byte(length)}, track});
+        const auto length = static_cast<int>(track.size());
+        file = joined({file,
+                       text_bytes("MTrk"),
+                       {0, low_byte(length >> 16), high_byte(length), low_byte(length)},
+                       track});
     }
     return file;
 }
 
-TEST(Midi, OnlyASongThatIsWholeAndTakesTimeIsLooped) {
+Bytes repeated(const Bytes& event, int count) {
+    Bytes events;
+    while (count-- > 0)
+        events.insert(events.end(), event.begin(), event.end());
+    return events;
+}
+
+const Bytes end_of_track = {0, 0xFF, 0x2F, 0};
+
+TEST(Midi, IsHandedOverAsTheSynthesizerReadsIt) {
+    const Bytes note = {0, 0x90, 60, 96};
+    const struct {
+        const char* what;
+        Bytes file, plain;
+    } cases[] = {
+        // A volume change, and a marker 96 ticks later that the synthesizer leaves out.
+        {"the time after the last event it keeps",
+         midi_file({{0, 0xB0, 7, 100, 0x60, 0xFF, 6, 0}}, 0x60),
+         midi_file({{0, 0xB0, 7, 100, 0x60, 0xFF, 0x2F, 0}}, 0x60)},
+        {"running status written out", midi_file({joined({note, {0x10, 60, 0}, end_of_track})}),
+         midi_file({joined({note, {0x10, 0x90, 60, 0}, end_of_track})})},
+        {"meta events but text, lyrics, tempo and end of track, and empty messages",
+         midi_file({{0,   0xFF, 2,    1, 'c',  1,   0xFF, 3,    1,    'n',  1, 0xFF, 6,    1,
+                     'm', 1,    0xFF, 7, 1,    'q', 1,    0xFF, 0x58, 4,    4, 2,    24,   8,
+                     1,   0xFF, 0x59, 2, 0,    0,   1,    0xFF, 0x7F, 1,    0, 1,    0xF0, 0,
+                     1,   0xFF, 1,    1, 't',  1,   0xFF, 5,    1,    'l',  1, 0xFF, 0x51, 3,
+                     7,   0xA1, 0x20, 1, 0xF0, 1,   0xF7, 1,    0xFF, 0x2F, 0}}),
+         midi_file({{8, 0xFF, 1,    1,    't', 1,    0xFF, 5,    1, 'l',  1,    0xFF, 0x51,
+                     3, 7,    0xA1, 0x20, 1,   0xF0, 1,    0xF7, 1, 0xFF, 0x2F, 0}})},
+        // After a track name, a data byte begins another meta event, which is a text.
+        {"running status after a meta event", midi_file({{0, 0xFF, 3, 0, 5, 1, 0}}),
+         midi_file({{5, 0xFF, 1, 0, 0, 0xFF, 0x2F, 0}})},
+        // The escapes' time makes a longer delta for the note that ends after them.
+        {"escapes taken out, their time kept",
+         midi_file({end_of_track, {0,    0xF7, 2,    0xF3, 1,  0x40, 0x90, 60,   96,   0x40,
+                                   0xF7, 0,    0x40, 0x80, 60, 64,   0,    0xFF, 0x2F, 0}}),
+         midi_file({end_of_track, {0x40, 0x90, 60, 96, 0x81, 0, 0x80, 60, 64, 0, 0xFF, 0x2F, 0}})},
+        {"an empty track", midi_file({{}}), midi_file({end_of_track})},
+        {"what follows the end of a track or the tracks",
+         joined(
+             {midi_file({joined({note, end_of_track, note})}), text_bytes("XTRA"), {0, 0, 0, 0}}),
+         midi_file({joined({note, end_of_track})})},
+        {"cut short", midi_file({{0, 0x90, 60}}), {}},
+        {"more tracks than the synthesizer takes",
+         midi_file(std::vector<Bytes>(128, end_of_track)),
+         {}},
+        {"an unknown event", midi_file({{0, 0xF4}}), {}},
+        {"data after a system-exclusive event", midi_file({{0, 0xF0, 1, 0xF7, 0, 60, 0}}), {}},
+        {"a delta too long once escapes are out",
+         midi_file({{0xFF, 0xFF, 0xFF, 0x7F, 0xF7, 0, 1, 0x90, 60, 96}}),
+         {}},
+    };
+    for (const auto& song : cases)
+        EXPECT_EQ(platform::plain_midi(song.file), song.plain) << song.what;
+
+    // The first track's end mark runs two bytes past its chunk; the second track follows the mark.
+    Bytes end_past_its_chunk =
+        midi_file({joined({{0x10, 0xF7, 1, 0xF6}, note, end_of_track}), note});
+    constexpr int first_track_length = 21; // its low byte
+    end_past_its_chunk[first_track_length] -= 2;
+    EXPECT_EQ(
+        platform::plain_midi(end_past_its_chunk),
+        midi_file({joined({{0x10, 0x90, 60, 96}, end_of_track}), joined({note, end_of_track})}));
+}
+
+// The cost of an audio call is worked out from what the synthesizer does within the time its
+// buffer plays, about 186 ms, and must stay below half of that.
+TEST(Midi, IsLoopedUnlessThatWouldHoldUpTheMixer) {
     using enum platform::MidiPlay;
     const Bytes note = {0, 0x90, 60, 96}, end_later = {100, 0xFF, 0x2F, 0};
-    const Bytes whole = midi_file({joined({note, end_later})});
-    Bytes no_division = whole, a_track_missing = whole;
-    no_division[13] = 0;
-    a_track_missing[11] = 2;
-    // The first track's chunk is two bytes short of its end mark, or five, which ends it inside the
-    // note before the mark.
-    constexpr int first_track_length = 21; // its low byte
-    Bytes end_past_its_chunk = midi_file({joined({note, end_later}), {0, 0xFF, 0x2F, 0}});
-    end_past_its_chunk[first_track_length] -= 2;
-    Bytes note_past_its_chunk =
-        midi_file({joined({note, {100, 0x80, 60, 64}, {0, 0xFF, 0x2F, 0}}), {0, 0xFF, 0x2F, 0}});
-    note_past_its_chunk[first_track_length] -= 5;
-    const Bytes header(whole.begin(), whole.begin() + 14), tracks(whole.begin() + 14, whole.end());
-    const Bytes other_chunk = joined({text_bytes("XTRA"), {0, 0, 0, 0}});
-    const auto notes = [&](int count, std::uint8_t delay) {
-        Bytes track = note;
-        while (--count > 0)
-            track.insert(track.end(), {delay, 60, 96});
-        return track;
+    const auto chord = [](int notes, int channel = 0) {
+        Bytes events;
+        for (int key = 0; key < notes; ++key) {
+            const Bytes note_on = {0, static_cast<std::uint8_t>(0x90 + channel),
+                                   static_cast<std::uint8_t>(key % 128), 96};
+            events.insert(events.end(), note_on.begin(), note_on.end());
+        }
+        return events;
     };
+    // Twelve channels of modulation and expression every 5 ticks at 480 to a quarter note, for
+    // two seconds: 4,608 a second, over a note on each channel.
+    Bytes dense;
+    for (int channel = 0; channel < 12; ++channel)
+        dense = joined({dense, chord(1, channel)});
+    for (int step = 0; step < 2 * 960 / 5; ++step) {
+        for (int channel = 0; channel < 12; ++channel) {
+            const std::uint8_t delta = step > 0 && channel == 0 ? 5 : 0;
+            const Bytes two = {delta, static_cast<std::uint8_t>(0xB0 + channel), 1, 64, 0, 11, 100};
+            dense.insert(dense.end(), two.begin(), two.end());
+        }
+    }
+    const Bytes far = {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 1, 0};
     const struct {
         const char* what;
         Bytes file;
         platform::MidiPlay way;
     } cases[] = {
-        {"ordinary", whole, looped},
-        {"every kind of event, and no end mark",
-         midi_file({{0, 0xFF, 1, 2, 'h', 'i', 0, 0xF0, 1, 0xF7, 0, 0xC0, 5, 0x81, 0, 6}}), looped},
-        {"long and busy", midi_file({notes(5000, 1)}), looped},
-        {"short, but it takes time", midi_file({joined({note, {1, 0xFF, 0x2F, 0}})}), looped},
-        {"time before a remark only", midi_file({joined({note, {100, 0xFF, 1, 0}})}), looped},
-        // A data byte takes the status of the event before it, whatever its kind.
-        {"running status across a remark",
-         midi_file({joined({note, {0, 0xFF, 1, 0, 100, 60, 0}, {0, 0xFF, 0x2F, 0}})}), looped},
-        {"a data byte after system-exclusive data begins more of it",
-         midi_file({joined({note, {0, 0xF0, 1, 0xF7, 100, 1, 0x55}, end_later})}), looped},
-        {"a chunk of another kind after the tracks", joined({whole, other_chunk}), looped},
-        {"an end mark past the end of its track", end_past_its_chunk, looped},
-        {"no time", midi_file({note}), once},
+        {"ordinary", midi_file({joined({note, end_later})}), looped},
+        {"no division: 4 ms a tick", midi_file({joined({note, end_later})}, 0), looped},
+        {"dense controllers", midi_file({joined({dense, end_of_track})}, 480), looped},
+        {"3,000 notes at once every half second", midi_file({joined({chord(3000), end_later})}),
+         looped},
+        // The song begins again in every block of 64 samples, and costs little each time.
+        {"hurried by a tempo of 1 µs",
+         midi_file({joined({note, end_later}), {0, 0xFF, 0x51, 3, 0, 0, 1, 0, 0xFF, 0x2F, 0}}),
+         looped},
+        {"no time", midi_file({joined({note, end_of_track})}), once},
         {"no tracks", midi_file({}), once},
-        {"hurried by another track",
-         midi_file({joined({note, end_later}), {0, 0xFF, 0x51, 3, 0, 0, 1}}), once},
-        {"a flood when repeated", midi_file({joined({notes(3000, 0), end_later})}), once},
-        {"no division", no_division, once},
-        {"no tempo", midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0, 0}, note, end_later})}), once},
-        {"a data byte after a remark that ends the track",
-         midi_file({joined({note, {0, 0xFF, 1, 0, 0, 0x2F, 0}, end_later})}), once},
-        {"hurried by a tempo without its status",
-         midi_file(
-             {joined({note, {0, 0xFF, 0x51, 3, 7, 0xA1, 0x20, 0, 0x51, 3, 0, 0, 1}, end_later})}),
+        {"all at once after a tempo of 0",
+         midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0, 0}, chord(10), end_later})}), looped},
+        {"300 notes at once, begun again in every block",
+         midi_file({joined({{0, 0xFF, 0x51, 3, 0, 3, 0xE8}, chord(300), {1, 0xFF, 0x2F, 0}})}),
          once},
-        {"cut short", Bytes(whole.begin(), whole.end() - 1), never},
-        {"a track missing", a_track_missing, never},
-        {"a chunk of another kind", joined({header, other_chunk, tracks}), never},
-        {"unknown event", midi_file({joined({{0, 0xF4}, note, end_later})}), never},
-        {"an escape", midi_file({joined({{0, 0xF7, 1, 0xF6}, note, end_later})}), never},
-        {"data after a system-exclusive event",
-         midi_file({joined({note, {0, 0xF0, 1, 0xF7, 100, 60, 0}, end_later})}), never},
-        {"a data byte after a remark begins a longer one than the file holds",
-         midi_file({joined({note, {0, 0xFF, 1, 0, 100, 60, 0x7F}, end_later})}), never},
-        {"an event past the end of its track",
-         midi_file({joined({note, {0, 0xFF, 1, 6}}), end_later}), never},
-        {"a note past the end of its track, and its end mark after it", note_past_its_chunk, never},
-        {"a flood", midi_file({notes(3000, 0), joined({notes(3000, 0), end_later})}), never},
+        {"more ticks than the synthesizer counts",
+         midi_file({joined({note, repeated(far, 9), end_of_track})}), once},
+        {"12,000 notes at once", midi_file({joined({chord(12000), end_later})}), never},
+        {"12,000 notes at once after a tempo of 0",
+         midi_file({joined(
+             {{0, 0xFF, 0x51, 3, 0, 0, 0}, note, repeated({1, 0x90, 60, 96}, 12000), end_later})}),
+         never},
+        // Each of them touches every voice that sounds on the channel.
+        {"800 controllers at once over 128 notes",
+         midi_file({joined({chord(128), repeated({0, 0xB0, 1, 64}, 800), end_later})}), never},
+        {"800 controllers at once over 4 notes",
+         midi_file({joined({chord(4), repeated({0, 0xB0, 1, 64}, 800), end_later})}), looped},
+        {"not a song", {}, never},
     };
     for (const auto& song : cases)
-        EXPECT_EQ(platform::safe_way_to_play(song.file), song.way) << song.what;
-}
-
-TEST(Midi, EscapeEventsAreTakenOutAndTheirTimeKept) {
-    // Two tracks, the second with two escapes, one of whose time makes a longer delta.
-    EXPECT_EQ(
-        platform::without_escapes(joined({text_bytes("MThd"),
-                                          {0, 0, 0, 6, 0, 1, 0, 2, 0, 100},
-                                          text_bytes("MTrk"),
-                                          {0, 0, 0, 4, 0, 0xFF, 0x2F, 0},
-                                          text_bytes("MTrk"),
-                                          {0, 0, 0, 20, 0, 0xF7, 2, 0xF3, 1, 0x40, 0x90, 60, 96},
-                                          {0x40, 0xF7, 0, 0x40, 0x80, 60, 64, 0, 0xFF, 0x2F, 0}})),
-        joined({text_bytes("MThd"),
-                {0, 0, 0, 6, 0, 1, 0, 2, 0, 100},
-                text_bytes("MTrk"),
-                {0, 0, 0, 4, 0, 0xFF, 0x2F, 0},
-                text_bytes("MTrk"),
-                {0, 0, 0, 13, 0x40, 0x90, 60, 96},
-                {0x81, 0, 0x80, 60, 64, 0, 0xFF, 0x2F, 0}}));
-
-    const Bytes note = {0, 0x90, 60, 96}, end = {0, 0xFF, 0x2F, 0};
-    const struct {
-        const char* what;
-        Bytes file, playable;
-    } cases[] = {
-        {"none", midi_file({joined({note, {0x10, 60, 0}, end})}),
-         midi_file({joined({note, {0x10, 60, 0}, end})})},
-        {"running status goes on past one",
-         midi_file({joined({note, {0x10, 0xF7, 1, 0xF6, 0x10, 60, 0}, end})}),
-         midi_file({joined({note, {0x20, 60, 0}, end})})},
-        {"last in a track without an end", midi_file({joined({note, {0x10, 0xF7, 1, 0xF6}})}),
-         midi_file({joined({note, {0x10, 0xFF, 0x2F, 0}})})},
-        {"too much time for one delta",
-         midi_file({joined({{0xFF, 0xFF, 0xFF, 0x7F, 0xF7, 0}, {1, 0x90, 60, 96}, end})}),
-         midi_file({joined({{0xFF, 0xFF, 0xFF, 0x7F, 0xF7, 0}, {1, 0x90, 60, 96}, end})})},
-        {"in a file cut short", midi_file({joined({{0, 0xF7, 1, 0xF6}, note, {0}})}),
-         midi_file({joined({{0, 0xF7, 1, 0xF6}, note, {0}})})},
-    };
-    for (const auto& song : cases)
-        EXPECT_EQ(platform::without_escapes(song.file), song.playable) << song.what;
-
-    // The first track's end mark runs two bytes past its chunk; the second track follows the mark.
-    Bytes end_past_its_chunk = midi_file({joined({{0x10, 0xF7, 1, 0xF6}, note, end}), note});
-    constexpr int first_track_length = 21; // its low byte
-    end_past_its_chunk[first_track_length] -= 2;
-    EXPECT_EQ(platform::without_escapes(end_past_its_chunk),
-              midi_file({joined({{0x10, 0x90, 60, 96}, end}), note}));
+        EXPECT_EQ(platform::safe_way_to_play(platform::plain_midi(song.file)), song.way)
+            << song.what;
+    EXPECT_EQ(platform::safe_way_to_play(midi_file({{0, 0xF7, 1, 0xF6, 0, 0xFF, 0x2F, 0}})), never)
+        << "not in the plain form";
 }
 
 TEST(Music, TellsFormatsApart) {

@@ -25,7 +25,7 @@ constexpr std::int64_t max_midi_bytes = 8 << 20;
 static_assert(max_mixer_volume == MIX_MAX_VOLUME && mixer_channel_count <= MIX_CHANNELS);
 
 Mix_Music* song = nullptr;
-// What the synthesizer reads a MIDI song from, when that is not the file. The mixer may read it
+// The plain form of the MIDI song, which the synthesizer reads. The mixer may read it
 // until the song is freed.
 std::vector<std::uint8_t> song_bytes;
 
@@ -49,27 +49,23 @@ void free_song() {
     song_bytes.clear();
 }
 
-// The song loaded from the file is loaded again without its escape events when it has any.
+// The synthesizer is handed the song in its plain form, and loops it only where that is safe.
 bool midi_play(File& file) {
     const std::int64_t size = file.size();
     if (size < 0 || size > max_midi_bytes)
         return false;
     std::vector<std::uint8_t> bytes(size);
     file.read(bytes);
-    std::vector<std::uint8_t> playable = without_escapes(bytes);
-    const MidiPlay way = safe_way_to_play(playable);
+    std::vector<std::uint8_t> plain = plain_midi(bytes);
+    const MidiPlay way = safe_way_to_play(plain);
     if (way == MidiPlay::never)
         return false;
-    if (playable != bytes) {
-        free_song();
-        song_bytes = std::move(playable);
-        song = Mix_LoadMUSType_RW(
-            SDL_RWFromConstMem(song_bytes.data(), static_cast<int>(song_bytes.size())), MUS_MID,
-            SDL_TRUE);
-        if (!song)
-            return false;
-    }
-    return Mix_PlayMusic(song, way == MidiPlay::looped ? for_ever : 1) == 0;
+    free_song();
+    song_bytes = std::move(plain);
+    song = Mix_LoadMUSType_RW(
+        SDL_RWFromConstMem(song_bytes.data(), static_cast<int>(song_bytes.size())), MUS_MID,
+        SDL_TRUE);
+    return song && Mix_PlayMusic(song, way == MidiPlay::looped ? for_ever : 1) == 0;
 }
 
 } // namespace
