@@ -317,9 +317,11 @@ constexpr double for_the_event = 1, per_voice = 1, resetting_controllers_per_voi
 constexpr double reset = 300, reading_per_event = 0.1;
 constexpr int voices_per_note = 2, most_voices = 256;
 constexpr double note_sounds_ms = 1000;
+// Rendering the most voices that can sound takes about 7 ms an audio call.
+constexpr double rendering = 10'000;
 // Whatever one audio call does must take at most half of the time that its buffer plays, which
 // leaves as much again for a slower machine.
-constexpr double budget = audio_call_ms * 1000 / 2;
+constexpr double budget = audio_call_ms * 1000 / 2 - rendering;
 } // namespace cost
 
 struct TimedEvent {
