@@ -299,9 +299,15 @@ struct PlainTrack {
 
 // How the synthesizer plays: at the mixer's rate, it renders each audio call's buffer in blocks,
 // and before each block it sends the events that have come due.
-constexpr double sample_rate = 22050;
-constexpr double audio_call_ms = 4096 / sample_rate * 1000;
-constexpr double block_ms = 64 / sample_rate * 1000;
+struct Pace {
+    double audio_call_ms, block_ms;
+
+    explicit Pace(int sample_rate)
+        : audio_call_ms(buffer_samples * 1000.0 / sample_rate),
+          block_ms(block_samples * 1000.0 / sample_rate) {}
+
+    static constexpr int buffer_samples = 4096, block_samples = 64;
+};
 constexpr double ms_per_tick_without_division = 4;
 constexpr int opening_tempo = 500'000; // microseconds a quarter note, at the start of every pass
 
@@ -321,7 +327,9 @@ constexpr double note_sounds_ms = 1000;
 constexpr double rendering = 10'000;
 // Whatever one audio call does must take at most half of the time that its buffer plays, which
 // leaves as much again for a slower machine.
-constexpr double budget = audio_call_ms * 1000 / 2 - rendering;
+double budget(const Pace& pace) {
+    return pace.audio_call_ms * 1000 / 2 - rendering;
+}
 } // namespace cost
 
 struct TimedEvent {
@@ -356,7 +364,7 @@ struct SongEvents {
 };
 
 // The events of all tracks in the order of their times, at the time the synthesizer sends them.
-SongEvents timed_events(std::span<const std::uint8_t> file) {
+SongEvents timed_events(std::span<const std::uint8_t> file, const Pace& pace) {
     SongEvents song;
     Reading reading{.file = file};
     std::vector<std::int64_t> ticks;
@@ -395,7 +403,7 @@ SongEvents timed_events(std::span<const std::uint8_t> file) {
         if (event.tempo < 0 || division == 0 || all_at)
             continue;
         if (event.tempo == 0) {
-            all_at = event.ms + block_ms;
+            all_at = event.ms + pace.block_ms;
         } else {
             tempo_tick = event.tick;
             tempo_ms = event.ms;
@@ -473,12 +481,12 @@ std::vector<Cost> costs_of_pass(const std::vector<TimedEvent>& events) {
 }
 
 // The most that any stretch of one audio call's length costs.
-double worst_audio_call(const std::vector<Cost>& costs) {
+double worst_audio_call(const std::vector<Cost>& costs, const Pace& pace) {
     double worst = 0, sum = 0;
     auto first = costs.begin();
     for (auto last = costs.begin(); last != costs.end(); ++last) {
         sum += last->microseconds;
-        while (last->ms - first->ms >= audio_call_ms)
+        while (last->ms - first->ms >= pace.audio_call_ms)
             sum -= (first++)->microseconds;
         worst = std::max(worst, sum);
     }
@@ -487,21 +495,21 @@ double worst_audio_call(const std::vector<Cost>& costs) {
 
 // The synthesizer notices the end of a pass before the block after it, and the next pass begins at
 // once: a song that takes no time at all begins again and again in one block, for ever.
-double time_between_passes(const std::vector<TimedEvent>& events) {
+double time_between_passes(const std::vector<TimedEvent>& events, const Pace& pace) {
     const double last = events.empty() ? 0 : std::ranges::max(events, {}, &TimedEvent::ms).ms;
-    return std::ceil(last / block_ms) * block_ms;
+    return std::ceil(last / pace.block_ms) * pace.block_ms;
 }
 
-double worst_audio_call_looped(const std::vector<Cost>& pass, double period) {
+double worst_audio_call_looped(const std::vector<Cost>& pass, double period, const Pace& pace) {
     double pass_cost = 0;
     for (const Cost& cost : pass)
         pass_cost += cost.microseconds;
-    if (period < audio_call_ms)
-        return (std::floor(audio_call_ms / period) + 1) * pass_cost;
+    if (period < pace.audio_call_ms)
+        return (std::floor(pace.audio_call_ms / period) + 1) * pass_cost;
     std::vector<Cost> two_passes = pass;
     for (const Cost& cost : pass)
         two_passes.push_back({cost.ms + period, cost.microseconds});
-    return worst_audio_call(two_passes);
+    return worst_audio_call(two_passes, pace);
 }
 
 } // namespace
@@ -528,15 +536,17 @@ std::vector<std::uint8_t> plain_midi(std::span<const std::uint8_t> file) {
     return plain;
 }
 
-MidiPlay safe_way_to_play(std::span<const std::uint8_t> plain) {
-    const SongEvents song = timed_events(plain);
+MidiPlay safe_way_to_play(std::span<const std::uint8_t> plain, int sample_rate) {
+    const Pace pace(sample_rate);
+    const SongEvents song = timed_events(plain, pace);
     if (song.unreadable)
         return MidiPlay::never;
     const std::vector<Cost> pass = costs_of_pass(song.events);
-    if (worst_audio_call(pass) > cost::budget)
+    if (worst_audio_call(pass, pace) > cost::budget(pace))
         return MidiPlay::never;
-    const double period = time_between_passes(song.events);
-    if (song.untimed || period <= 0 || worst_audio_call_looped(pass, period) > cost::budget)
+    const double period = time_between_passes(song.events, pace);
+    if (song.untimed || period <= 0 ||
+        worst_audio_call_looped(pass, period, pace) > cost::budget(pace))
         return MidiPlay::once;
     return MidiPlay::looped;
 }

@@ -24,7 +24,8 @@ enum class MidiPlay {
     never,  // unreadable, or a flood that would hold up the mixer even once
 };
 
-// For a song in the plain form, timed as the synthesizer times it at the mixer's rate.
-MidiPlay safe_way_to_play(std::span<const std::uint8_t> plain);
+// For a song in the plain form, timed as the synthesizer times it at the mixer's sample rate, in
+// audio calls of 4096 samples.
+MidiPlay safe_way_to_play(std::span<const std::uint8_t> plain, int sample_rate = 22050);
 
 } // namespace platform

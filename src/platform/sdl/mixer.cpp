@@ -57,7 +57,9 @@ bool midi_play(File& file) {
     std::vector<std::uint8_t> bytes(size);
     file.read(bytes);
     std::vector<std::uint8_t> plain = plain_midi(bytes);
-    const MidiPlay way = safe_way_to_play(plain);
+    int rate = sample_rate; // unless the device asked for another
+    Mix_QuerySpec(&rate, nullptr, nullptr);
+    const MidiPlay way = safe_way_to_play(plain, rate);
     if (way == MidiPlay::never)
         return false;
     free_song();
