@@ -179,6 +179,7 @@ struct BattleState {
     int flee_counter = 0;   // presses of the cancel control in this attempt to run
     int escape_counter = 0; // from 1 on the party is running off the screen
     BattleOutcome outcome = BattleOutcome::undecided;
+    bool unjudged_blow = false; // struck since the last outcome check
     BattleVictory victory;
     bool result = true; // false once the party has got away
 

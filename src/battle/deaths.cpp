@@ -104,16 +104,16 @@ int combatant_died(BattleState& battle, int slot) {
 }
 
 // An enemy that the heroes cannot target need not be beaten.
-bool counts_as_beaten(const BattleState& battle, int slot) {
-    const int hp = hp_of(battle, slot);
-    return hp == 0 || (hp > 0 && combatant_has(battle, slot, enemy_bit::no_hero_target));
+bool counts_as_beaten(int hp, const ElementBits& bits) {
+    return hp == 0 || (hp > 0 && readbit(bits, 0, enemy_bit::no_hero_target));
 }
 
 void settle_enemy_deaths(BattleState& battle) {
     int dead = 0;
     for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
-        if (counts_as_beaten(battle, slot))
-            dead += hp_of(battle, slot) == 0 ? 1 - combatant_died(battle, slot) : 1;
+        const int hp = hp_of(battle, slot);
+        if (counts_as_beaten(hp, battle.combatants[slot].bits))
+            dead += hp == 0 ? 1 - combatant_died(battle, slot) : 1;
     }
     if (dead >= formation_entry_count)
         battle.outcome = BattleOutcome::won;
@@ -126,6 +126,28 @@ void settle_hero_deaths(BattleState& battle) {
     }
     if (all_heroes_down(battle))
         battle.outcome = BattleOutcome::lost;
+}
+
+// The boss rule and the outcome check that end the action, worked out ahead in the check's own
+// order on a copy of the formation, whose entries the deaths settled so far have freed. An enemy
+// slot counts at most once as beaten, and a death counts one less for each enemy that it calls in,
+// so the check is won only when every slot is beaten and no death calls in anyone.
+bool next_check_wins(const BattleState& battle) {
+    Formation formation = battle.formation;
+    const bool boss_stands = boss_alive(battle);
+    for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
+        int hp = hp_of(battle, slot);
+        if (hp > 0 && !boss_stands && combatant_has(battle, slot, enemy_bit::dies_without_boss))
+            hp = 0;
+        if (!counts_as_beaten(hp, battle.combatants[slot].bits))
+            return false;
+        if (hp == 0) {
+            if (calls_on_death(battle, formation, slot))
+                return false;
+            formation[formation_word::enemy(formation_entry_of(slot))] = 0;
+        }
+    }
+    return !all_heroes_down(battle);
 }
 
 } // namespace
@@ -151,6 +173,7 @@ void boss_death_rule(BattleState& battle) {
 }
 
 void check_battle_outcome(BattleState& battle) {
+    battle.unjudged_blow = false;
     settle_enemy_deaths(battle);
     settle_hero_deaths(battle);
 }
@@ -174,15 +197,6 @@ bool all_enemies_down(const BattleState& battle) {
 bool battle_won(const BattleState& battle) {
     if (battle.outcome == BattleOutcome::won)
         return true;
-    // The next check applies the boss rule first, and then settles each death.
-    const bool boss_stands = boss_alive(battle);
-    for (int slot = first_enemy_slot; slot < combatant_count; ++slot) {
-        const int hp = hp_of(battle, slot);
-        const bool falls = hp == 0 || (hp > 0 && !boss_stands &&
-                                       combatant_has(battle, slot, enemy_bit::dies_without_boss));
-        const bool beaten = falls ? !calls_on_death(battle, slot) : counts_as_beaten(battle, slot);
-        if (!beaten)
-            return false;
-    }
-    return true;
+    // With no blow to judge, nothing need ever call for a check, and the battle stands as it is.
+    return battle.unjudged_blow && next_check_wins(battle);
 }

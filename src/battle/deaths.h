@@ -19,6 +19,7 @@ void check_opening_deaths(BattleState& battle);
 bool all_heroes_down(const BattleState& battle);
 bool all_enemies_down(const BattleState& battle);
 
-// The party has won, or will at the next outcome check: every enemy has fallen, or will fall with
-// the last boss, or is out of the heroes' reach, and no death calls in another enemy.
+// The party has won, or has struck a blow since the last outcome check that wins at the check to
+// come. That check is worked out ahead, boss rule and calls on death included, and nothing of the
+// battle changes. When the last hero falls with the last enemy, the battle is lost.
 bool battle_won(const BattleState& battle);

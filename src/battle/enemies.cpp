@@ -109,16 +109,16 @@ void spawn_on_element_hit(BattleState& battle, int slot) {
     }
 }
 
-bool calls_on_death(const BattleState& battle, int slot) {
+bool calls_on_death(const BattleState& battle, const Formation& formation, int slot) {
     const int entry = formation_entry_of(slot);
-    if (battle.formation[formation_word::enemy(entry)] == 0) // no enemy, or its death is settled
+    if (formation[formation_word::enemy(entry)] == 0) // no enemy, or its death is settled
         return false;
     const BattleEnemyDef& enemy = battle.enemy_defs[entry];
     const bool calls =
         enemy[enemy_word::spawn_on_death] > 0 ||
         (battle.action.element_flags[0] && enemy[enemy_word::spawn_on_plain_death] > 0);
     return calls && enemy[enemy_word::spawn_count] > 0 &&
-           free_enemy_slot(battle.formation, SpawnOrder::highest_entry_first) != no_slot;
+           free_enemy_slot(formation, SpawnOrder::highest_entry_first) != no_slot;
 }
 
 int spawn_on_death(BattleState& battle, int slot) {

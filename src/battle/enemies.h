@@ -20,8 +20,9 @@ int spawn_enemies(BattleState& battle, int caller, int enemy_plus_one, SpawnOrde
 void spawn_on_element_hit(BattleState& battle, int slot);
 // Each of the two spawns on death is used once. Gives how many enemies came.
 int spawn_on_death(BattleState& battle, int slot);
-// Whether settling the death of the enemy in the slot would call any in, as the battle stands.
-bool calls_on_death(const BattleState& battle, int slot);
+// Whether settling the death of the enemy in the slot would call any in, with the formation's
+// entries as given: a copy may have freed those whose deaths are settled before it.
+bool calls_on_death(const BattleState& battle, const Formation& formation, int slot);
 
 int count_living_enemies(const BattleState& battle);
 int count_targetable_enemies(const BattleState& battle); // by the heroes

@@ -82,6 +82,7 @@ void fall_or_stand(BattleState& battle, int target) {
 
 void inflict(BattleState& battle, int target) {
     BattleAction& action = battle.action;
+    battle.unjudged_blow = true; // judged when the action ends
     apply_attack_tags(action.attack, TagMoment::reached);
     std::optional<bool> flight_forbidden;
     if (resolve_attack(battle, action.attacker, target, action.attack, action.target_count))

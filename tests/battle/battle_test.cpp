@@ -182,7 +182,8 @@ TEST_F(Battle, IsNotFledByHoldingEscapeOnTheVictoryScreens) {
 // The blow that fells the last boss fells with it the minions that cannot live without one, so it
 // too wins the battle. An enemy that calls another as it dies, or as it is hit, has not lost the
 // battle yet: the party flees at once, and the one called never comes (or, called by the hit, comes
-// too late to forbid the flight).
+// too late to forbid the flight). So does a boss behind seven minions, whose call takes the place
+// that a minion leaves as they fall together.
 struct LastBlow {
     const char* name;
     int enemy_hp;
@@ -266,6 +267,18 @@ void calling_on_death(builder::Game& game) {
     game.enemies[1] = second_enemy("Guard", enemy_bit::unescapable);
 }
 
+// The weakest is the boss, and it is the one that the hero aims at.
+void calling_into_a_minions_place(builder::Game& game) {
+    setbit(game.enemies[0], enemy_word::bits, enemy_bit::boss, true);
+    builder::put_words(game.enemies[0],
+                       {{enemy_word::spawn_on_death, 3}, {enemy_word::spawn_count, 1}});
+    game.enemies[1] = second_enemy("Minion", enemy_bit::dies_without_boss);
+    game.enemies[2] = second_enemy("Guard", enemy_bit::unescapable);
+    game.enemies[2][enemy_stat(stat_id::hp)] = 50;
+    game.formations[0] = make_formation({1, 1, 1, 1, 1, 1, 1, 0});
+    game.attacks[0][word::target_preference] = target_preference::weakest;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Battle, LastBlows,
     testing::Values(
@@ -283,8 +296,25 @@ INSTANTIATE_TEST_SUITE_P(
         LastBlow{"KillingAttackAtAnEnemyThatCallsAnotherMakesThePartyRun", 10, true, acting, false,
                  calling_on_death},
         LastBlow{"KillingAttackThatCallsAnotherMakesThePartyRun", 10, true, acting, false,
-                 calling_when_hit}),
+                 calling_when_hit},
+        LastBlow{"KillingAttackAtABossThatCallsAnotherIntoAMinionsPlaceMakesThePartyRun", 5, true,
+                 acting, false, calling_into_a_minions_place}),
     [](const testing::TestParamInfo<LastBlow>& blow) { return std::string(blow.param.name); });
+
+// Only a blow decides a battle. Here nobody ever acts, so the boss that the heroes cannot reach
+// has not lost, and the party may run.
+TEST_F(Battle, IsFledBeforeAnyBlowHasWonIt) {
+    game.enemies[0] = make_enemy("Ghost", {{enemy_stat(stat_id::hp), 30}},
+                                 {enemy_bit::boss, enemy_bit::no_hero_target});
+    start([] {
+        for (const int hero : {0, 1, 2, 3})
+            hero_stats[hero].current[stat_id::speed] = 0;
+    });
+    stage->press(key::escape);
+    ASSERT_TRUE(stage->until_finished());
+    EXPECT_FALSE(won);
+    EXPECT_EQ(battle->outcome, BattleOutcome::undecided);
+}
 
 TEST_F(Battle, IsEndedByATimerThatItShows) {
     start([] { script_timers[3] = {.count = 2, .speed = 10, .flags = 1, .string = 1}; });
