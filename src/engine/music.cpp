@@ -154,12 +154,17 @@ void mixermusicfade(int target) {
     }
 }
 
+void report_stall() {
+    debuglogwrite("The mixer stopped responding: playing on without sound");
+}
+
 } // namespace
 
 bool mixeropen() {
     if (audio_state != AudioState::closed)
         return is_open();
     if (platform::mixer_open()) {
+        platform::on_mixer_stall(report_stall);
         fm_music_volume = opening_volume;
         audio_state = AudioState::open;
     } else {

@@ -34,7 +34,12 @@ void channel_resume(int channel);
 void channel_halt(int channel);
 
 // Until the mixer closes, the callback hears of every channel that ends or is halted. It may be
-// called on the mixer's own thread, and even before channel_play has returned.
+// called on one of the mixer's own threads, and even before channel_play has returned.
 void on_channel_finished(void (*callback)(int channel));
+
+// Should an audio call ever stop returning, the callback hears of it once, within a second of a
+// call here and on the thread of that call. From then on nothing here waits for the mixer, which is
+// silent for the rest of the run: songs play as if they did, and sounds neither load nor play.
+void on_mixer_stall(void (*callback)());
 
 } // namespace platform

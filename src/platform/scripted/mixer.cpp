@@ -88,6 +88,9 @@ void on_channel_finished(void (*callback)(int channel)) {
     channel_finished = callback;
 }
 
+// Nothing here ever stalls.
+void on_mixer_stall(void (* /*callback*/)()) {}
+
 void scripted::advance_sounds(int milliseconds) {
     for (int number = 0; number < mixer_channel_count; ++number) {
         Channel& channel = speaker.channels[number];

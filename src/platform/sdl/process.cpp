@@ -2,8 +2,7 @@
 #include "platform/process.h"
 
 #include "platform/sampler.h"
-
-#include <SDL.h>
+#include "platform/sdl/sound_device.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,10 +34,11 @@ void print_error_line(const std::string& text) {
 }
 
 void exit_process(int code) {
-    // No other thread may be left running while the globals are destroyed. Video is left to
-    // the system: shutting it down unloads drivers whose memory then counts as leaked.
+    // No other thread may be left running while the globals are destroyed, but for a stalled
+    // mixer's, which use none of them. Video is left to the system: shutting it down unloads
+    // drivers whose memory then counts as leaked.
     stop_sampler();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    close_sound_device();
     std::exit(code);
 }
 
