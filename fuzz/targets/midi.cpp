@@ -2,6 +2,7 @@
 #include "platform/midi.h"
 
 #include "fuzz/harness.h"
+#include "fuzz/midi_mutation.h"
 
 namespace fuzz {
 namespace {
@@ -38,6 +39,6 @@ void run(const Bytes& input) {
 
 } // namespace
 
-const Target target{.seeds = seeds, .mutate = mutate_bytes, .run = run};
+const Target target{.seeds = seeds, .mutate = mutate_midi, .run = run};
 
 } // namespace fuzz

@@ -2,6 +2,7 @@
 // process of its own. The synthesizer must never be kept from ending an audio call in time, nor
 // take more processor time than the music lasts, and the song must let audio close.
 #include "fuzz/harness.h"
+#include "fuzz/midi_mutation.h"
 #include "sound_device/listening.h"
 #include "sound_device/song_files.h"
 
@@ -50,6 +51,6 @@ void run(const Bytes& input) {
 
 } // namespace
 
-const Target target{.seeds = seeds, .mutate = mutate_bytes, .run = run};
+const Target target{.seeds = seeds, .mutate = mutate_midi, .run = run};
 
 } // namespace fuzz
