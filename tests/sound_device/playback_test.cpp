@@ -59,9 +59,9 @@ Bytes wave_bytes(const std::vector<int>& format, const Bytes& data) {
                    text_bytes("data"), word_bytes({data_bytes & 0xFFFF, data_bytes >> 16}), data});
 }
 
-// A tenth of a second of square wave, 16-bit mono at 22050 Hz.
-void write_wave(const std::string& file) {
-    std::vector<int> samples(2205);
+// Square wave, 16-bit mono at 22050 Hz.
+void write_wave(const std::string& file, int tenths_of_a_second = 1) {
+    std::vector<int> samples(2205 * tenths_of_a_second);
     std::ranges::generate(samples, [at = 0]() mutable { return at++ % 50 < 25 ? 9000 : -9000; });
     write_bytes(file, wave_bytes({1, 1, 22050, 0, 44100, 0, 2, 16}, word_bytes(samples)));
 }
@@ -307,6 +307,36 @@ TEST_F(Playback, NoSoundLastsLongerThanItsHeadersAllow) {
         EXPECT_LE(seconds, platform::longest_sound_seconds(format_named(file), bytes).value_or(0))
             << file;
         EXPECT_EQ(LoadSound(file, 0) != no_effect_slot, loads) << file;
+    }
+}
+
+// A loop of one sample sends the decoder back to its start for every sample that it makes.
+TEST_F(Playback, AnOggSongWithALoopOfOneSampleIsHeardAndCostsLittle) {
+    write_wave("second.wav", 10);
+    write_bytes("sample.wav", wave_bytes({1, 1, 22050, 0, 44100, 0, 2, 16}, word_bytes({9000})));
+    ASSERT_EQ(std::system("oggenc --quiet second.wav -o plain.ogg &&"
+                          " oggenc --quiet second.wav -c LOOPSTART=0 -c LOOPEND=1 -o loop.ogg &&"
+                          " oggenc --quiet sample.wav"),
+              0);
+    const auto played = [](const char* song) {
+        return run_watched([song] {
+            audioopen();
+            songplay(song);
+            return record_seconds(10);
+        });
+    };
+    const ChildEnd plain = played("plain.ogg");
+    ASSERT_TRUE(plain.by_itself);
+    const struct {
+        const char* song;
+        bool looped;
+    } cases[] = {{"loop.ogg", true}, {"sample.ogg", false}};
+    for (const auto& [song, looped] : cases) {
+        const ChildEnd end = played(song);
+        EXPECT_TRUE(end.by_itself) << song;
+        EXPECT_LT(end.processor_seconds, 4 * plain.processor_seconds) << song;
+        EXPECT_TRUE(something_was_heard()) << song;
+        EXPECT_EQ(last_second_is_loud(), looped) << song;
     }
 }
 
