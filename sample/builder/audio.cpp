@@ -1,5 +1,7 @@
 #include "builder/audio.h"
 
+#include "platform/ogg.h"
+
 namespace builder {
 namespace {
 
@@ -41,6 +43,26 @@ Bytes wave_file(std::span<const int> samples) {
     append_long(bytes, data_bytes);
     append_words(bytes, samples);
     return bytes;
+}
+
+Bytes ogg_page(int flags, std::int64_t position, int number, const std::vector<Bytes>& packets) {
+    constexpr int stream = 1, checksum_at = 22;
+    Bytes page;
+    append_text(page, "OggS");
+    append(page, {0, static_cast<std::uint8_t>(flags)});
+    append_long(page, static_cast<int>(position));
+    append_long(page, static_cast<int>(position >> 32));
+    for (const int number_or_room : {stream, number, 0})
+        append_long(page, number_or_room);
+    page.push_back(static_cast<std::uint8_t>(packets.size()));
+    for (const Bytes& packet : packets)
+        page.push_back(static_cast<std::uint8_t>(packet.size()));
+    for (const Bytes& packet : packets)
+        append(page, packet);
+    const std::uint32_t checksum = platform::ogg_page_checksum(page);
+    for (int byte = 0; byte < 4; ++byte)
+        page[checksum_at + byte] = static_cast<std::uint8_t>(checksum >> 8 * byte);
+    return page;
 }
 
 AudioFile plain_song(const std::string& name) {

@@ -21,6 +21,10 @@ Bytes midi_file(const std::vector<Bytes>& tracks, int ticks_per_beat);
 constexpr int wave_sample_rate = 22050;
 Bytes wave_file(std::span<const int> samples);
 
+// One Ogg page of stream 1, holding whole packets of less than 255 bytes each. The flags are 2 on
+// the first page and 4 on the last; the position counts the samples up to the page's end.
+Bytes ogg_page(int flags, std::int64_t position, int number, const std::vector<Bytes>& packets);
+
 AudioFile plain_song(const std::string& name = "");  // one note
 AudioFile plain_sound(const std::string& name = ""); // a click
 

@@ -1,19 +1,26 @@
 #include "engine/sound_effects.h"
 
 #include "engine/debug_log.h"
+#include "engine/files.h"
 #include "engine/hooks.h"
 #include "engine/music.h"
 #include "engine/numbers.h"
+#include "engine/paths.h"
 #include "engine/text.h"
 #include "platform/file.h"
 #include "platform/mixer.h"
+#include "platform/sound_files.h"
 
 #include <array>
 #include <atomic>
+#include <optional>
 
 namespace {
 
 constexpr std::int64_t max_effect_bytes = 512'000;
+// Longer than any effect, and decoded in a fraction of a second. The largest files at 8000 samples
+// a second, of 4 bits each, hold just over two minutes.
+constexpr double max_effect_seconds = 180;
 
 // Slot i plays on the mixer's channel i.
 static_assert(effect_slot_count <= platform::mixer_channel_count);
@@ -52,6 +59,38 @@ int mixerslotpick() {
         }
     }
     return no_effect_slot;
+}
+
+std::optional<platform::SoundFormat> named_format(const std::string& file) {
+    const std::string extension = lowercase(pathextension(file));
+    if (extension == "wav")
+        return platform::SoundFormat::wave;
+    if (extension == "ogg")
+        return platform::SoundFormat::ogg;
+    if (extension == "mp3")
+        return platform::SoundFormat::mp3;
+    return std::nullopt;
+}
+
+// The mixer picks its decoder by the bytes, whatever the name says, and decodes the whole sound
+// while the game waits: a tracker module that jumps back for ever is never done, and a WAV at 1 Hz
+// takes hours of sound at the mixer's rate.
+bool is_safe_to_decode(const std::string& file) {
+    const std::optional<platform::SoundFormat> format = named_format(file);
+    const std::optional<Bytes> bytes = filereadall(file, max_effect_bytes);
+    if (!bytes || bytes->empty())
+        return false; // as the mixer would fail
+    const std::optional<double> seconds =
+        format ? platform::longest_sound_seconds(*format, *bytes) : std::nullopt;
+    if (!seconds) {
+        debuglogwrite("Sound effect file does not match its extension: " + file);
+        return false;
+    }
+    if (*seconds > max_effect_seconds) {
+        debuglogwrite("Sound effect file too long (>3 min): " + file);
+        return false;
+    }
+    return true;
 }
 
 int slot_of(int number, bool by_slot) {
@@ -114,6 +153,8 @@ int LoadSound(const std::string& file, int effect) {
         debuglogwrite("Sound effect file too large (>500k): " + file);
         return no_effect_slot;
     }
+    if (!is_safe_to_decode(file))
+        return no_effect_slot;
     platform::SoundRef sound = platform::sound_load(file);
     if (!sound)
         return no_effect_slot;

@@ -1,5 +1,6 @@
 // What the chooser lists, in which order, and what it says about each entry.
 #include "builder/archive.h"
+#include "builder/audio.h"
 #include "chooser/listing.h"
 #include "chooser/previews.h"
 #include "engine/music.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -233,8 +235,8 @@ TEST(ChooserListing, SongsAndSoundsAreCheckedAndPlayed) {
     write_text("in/a.bam", "CBMF");
     write_text("in/b.mid", "MThd");
     write_text("in/c.xm", "Extended Module: ");
-    write_text("in/d.ogg", "anything");
-    write_text("in/e.wav", "anything");
+    write_bytes("in/e.wav", builder::plain_sound().bytes);
+    ASSERT_EQ(std::system("oggenc --quiet -o in/d.ogg in/e.wav"), 0);
     write_text("in/f.mp3", "anything");
     write_text("in/g.xm", "Extended Module:");
     write_text("in/h.bam", "MThd");

@@ -1,4 +1,5 @@
 // Songs, their conversion to MIDI, and sound effects.
+#include "builder/audio.h"
 #include "engine/bam_to_midi.h"
 #include "engine/files.h"
 #include "engine/hooks.h"
@@ -317,8 +318,8 @@ class Audio : public testing::Test {
         write_text("a.mid", "midi");
         write_text("a.ogg", "digital");
         for (int effect = 0; effect < 12; ++effect)
-            write_text(concat("sfx", effect), "sound");
-        engine_hooks.sfxfilename = [](int effect) { return concat("sfx", effect); };
+            write_bytes(concat("sfx", effect, ".wav"), builder::plain_sound().bytes);
+        engine_hooks.sfxfilename = [](int effect) { return concat("sfx", effect, ".wav"); };
         audioopen();
     }
 };
@@ -378,7 +379,7 @@ TEST_F(Audio, EffectsPauseResumeAndEnd) {
     platform::sleep_ms(1000);
     EXPECT_FALSE(soundplaying(1));
     EXPECT_TRUE(soundplaying(2));
-    EXPECT_THAT(speaker.sounds_played, ElementsAre("sfx1", "sfx2"));
+    EXPECT_THAT(speaker.sounds_played, ElementsAre("sfx1.wav", "sfx2.wav"));
     soundstop(2);
     EXPECT_FALSE(soundplaying(2));
     EXPECT_EQ(speaker.channels[1].file, "");
@@ -391,7 +392,8 @@ TEST_F(Audio, EffectsPauseResumeAndEnd) {
 TEST_F(Audio, SilentSlotsAreReusedInTurn) {
     for (int effect = 0; effect <= effect_slot_count; ++effect)
         soundplay(effect, true);
-    EXPECT_THAT(log_lines(), ElementsAre("LoadSound(\"sfx8\", 8) no more sound slots available"));
+    EXPECT_THAT(log_lines(),
+                ElementsAre("LoadSound(\"sfx8.wav\", 8) no more sound slots available"));
 
     soundpause(1);
     soundstop(0);
@@ -407,13 +409,15 @@ TEST_F(Audio, SilentSlotsAreReusedInTurn) {
 }
 
 TEST_F(Audio, OnlyAnOversizedEffectIsLogged) {
-    write_bytes("sfx0", Bytes(512'000));
-    write_bytes("sfx1", Bytes(512'001));
-    write_bytes("sfx2", {});
+    Bytes largest = builder::wave_file(std::vector<int>((512'000 - 44) / 2));
+    write_bytes("sfx0.wav", largest);
+    largest.push_back(0);
+    write_bytes("sfx1.wav", largest);
+    write_bytes("sfx2.wav", {});
     for (const int effect : {0, 1, 2, 99})
         soundplay(effect, false);
-    EXPECT_THAT(speaker.sounds_played, ElementsAre("sfx0"));
-    EXPECT_THAT(log_lines(), ElementsAre("Sound effect file too large (>500k): sfx1"));
+    EXPECT_THAT(speaker.sounds_played, ElementsAre("sfx0.wav"));
+    EXPECT_THAT(log_lines(), ElementsAre("Sound effect file too large (>500k): sfx1.wav"));
 }
 
 } // namespace

@@ -1,17 +1,32 @@
 // Audio through the real mixer. SDL's disk driver writes what would be heard into a file.
+#include "builder/audio.h"
 #include "engine/hooks.h"
 #include "engine/music.h"
 #include "engine/sound_effects.h"
 #include "engine/temp_folder.h"
+#include "engine/text.h"
+#include "platform/sound_files.h"
 #include "support/background.h"
 #include "support/files.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <thread>
 
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int samples_per_second = 2 * 22050;
 
@@ -34,14 +49,121 @@ bool record_seconds(int seconds) {
     return eventually([bytes] { return filelength("heard.raw") >= bytes; });
 }
 
-// A tenth of a second of square wave, 16-bit mono at 22050 Hz.
-void write_wave(const std::string& file) {
-    std::vector<int> samples(2205);
+// The format chunk is given as 16-bit words: the kind of samples, the channels, the sample rate and
+// the bytes a second (two words each), the bytes a frame, the bits a sample, and any more.
+Bytes wave_bytes(const std::vector<int>& format, const Bytes& data) {
+    const int format_bytes = 2 * std::ssize(format), data_bytes = std::ssize(data);
+    const int riff_bytes = 20 + format_bytes + data_bytes;
+    return joined({text_bytes("RIFF"), word_bytes({riff_bytes & 0xFFFF, riff_bytes >> 16}),
+                   text_bytes("WAVEfmt "), word_bytes({format_bytes, 0}), word_bytes(format),
+                   text_bytes("data"), word_bytes({data_bytes & 0xFFFF, data_bytes >> 16}), data});
+}
+
+// Square wave, 16-bit mono at 22050 Hz.
+void write_wave(const std::string& file, int tenths_of_a_second = 1) {
+    std::vector<int> samples(2205 * tenths_of_a_second);
     std::ranges::generate(samples, [at = 0]() mutable { return at++ % 50 < 25 ? 9000 : -9000; });
-    write_bytes(file,
-                joined({text_bytes("RIFF"), word_bytes({36 + 4410, 0}), text_bytes("WAVEfmt "),
-                        word_bytes({16, 0, 1, 1, 22050, 0, 44100, 0, 2, 16}), text_bytes("data"),
-                        word_bytes({4410, 0}), word_bytes(samples)}));
+    write_bytes(file, wave_bytes({1, 1, 22050, 0, 44100, 0, 2, 16}, word_bytes(samples)));
+}
+
+Bytes repeated(const Bytes& bytes, int times) {
+    return joined(std::vector<Bytes>(times, bytes));
+}
+
+Bytes big_endian_word(int word) {
+    return {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
+}
+
+// A tracker module whose two positions jump to each other, so that it never ends. The mixer takes
+// bytes that it knows nothing of for a module.
+Bytes endless_module() {
+    Bytes module = text_bytes("two positions");
+    module.resize(20); // the title
+    // 31 instruments: a name of 22 bytes, then the length, the tuning and volume, and the loop's
+    // start and length. Lengths count words. Only the first has a sound.
+    for (int instrument = 0; instrument < 31; ++instrument) {
+        const bool used = instrument == 0;
+        module = joined({module, Bytes(22), big_endian_word(used ? 32 : 0),
+                         big_endian_word(used ? 64 : 0), big_endian_word(0),
+                         big_endian_word(used ? 32 : 1)});
+    }
+    Bytes positions(128); // of patterns
+    positions[1] = 1;
+    module = joined({module, {2, 127}, positions, text_bytes("M.K.")});
+    // 64 rows of four channels, four bytes each. On the first row, a note of the instrument with a
+    // jump (effect B) to the other position.
+    for (int pattern = 0; pattern < 2; ++pattern) {
+        Bytes rows(1024);
+        rows[1] = 214; // the note's period
+        rows[2] = 0x1B;
+        rows[3] = static_cast<std::uint8_t>(1 - pattern);
+        module = joined({module, rows});
+    }
+    Bytes sound(64);
+    std::ranges::generate(sound, [at = 0]() mutable { return at++ % 8 < 4 ? 100 : 156; });
+    return joined({module, sound});
+}
+
+// 24 s of Opus: 200 packets of six empty frames of 20 ms each, which the decoder fills in.
+Bytes opus_stream() {
+    constexpr int first_page = 2, last_page = 4, packets = 200;
+    const Bytes header =
+        joined({text_bytes("OpusHead"), {1, 1}, word_bytes({0, 48000, 0, 0}), {0}});
+    const Bytes remarks = joined({text_bytes("OpusTags"), word_bytes({0, 0, 0, 0})});
+    const std::vector<Bytes> sound(packets, Bytes{0xFB, 6});
+    return joined({builder::ogg_page(first_page, 0, 0, {header}),
+                   builder::ogg_page(0, 0, 1, {remarks}),
+                   builder::ogg_page(last_page, packets * 5760, 2, sound)});
+}
+
+// MPEG audio frames of layer III at 8000 Hz, mono, of 576 samples each. One of 8 kbit/s takes
+// 72 bytes; one whose bit rate is not given can be as short as its header and side information.
+const Bytes slowest_frame = joined({{0xFF, 0xE3, 0x18, 0xC0}, Bytes(68)});
+const Bytes shortest_frame = joined({{0xFF, 0xE3, 0x08, 0xC0}, Bytes(9)});
+
+platform::SoundFormat format_named(const std::string& file) {
+    return file.ends_with(".wav")   ? platform::SoundFormat::wave
+           : file.ends_with(".ogg") ? platform::SoundFormat::ogg
+                                    : platform::SoundFormat::mp3;
+}
+
+double seconds_in(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+std::int64_t resident_bytes(pid_t process) {
+    std::int64_t pages = 0, resident = 0;
+    std::ifstream(concat("/proc/", process, "/statm")) >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+struct ChildEnd {
+    bool by_itself = false; // and the steps went well
+    double processor_seconds = 0;
+};
+
+// Runs the steps in a child process, which is killed when it runs for more than a minute or holds
+// more than a GiB: a sound that stalls or floods the mixer then fails the test, and it goes on.
+ChildEnd run_watched(const std::function<bool()>& steps) {
+    constexpr std::int64_t max_bytes = std::int64_t{1} << 30;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(steps() ? EXIT_SUCCESS : EXIT_FAILURE);
+    const auto deadline = std::chrono::steady_clock::now() + 1min;
+    while (child > 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, WNOHANG, &usage) == child)
+            return {WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS,
+                    seconds_in(usage.ru_utime) + seconds_in(usage.ru_stime)};
+        if (std::chrono::steady_clock::now() > deadline || resident_bytes(child) > max_bytes) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return {};
 }
 
 class Playback : public testing::Test {
@@ -124,6 +246,97 @@ TEST_F(Playback, WavAndOggEffectsAreHeardAndEnd) {
         EXPECT_TRUE(eventually(something_was_heard)) << effect;
         EXPECT_TRUE(eventually([effect] { return !soundplaying(effect); })) << effect;
         audioclose();
+    }
+}
+
+// The mixer picks its decoder by the bytes and decodes a whole effect as it loads, while the game
+// waits.
+TEST_F(Playback, EffectsThatAreNotWhatTheirNamesSayOrLastForHoursAreRefused) {
+    write_bytes("module.wav", endless_module());
+    write_bytes("module.ogg", endless_module());
+    // Over half an hour each.
+    write_bytes("slow.wav", wave_bytes({1, 1, 1, 0, 2, 0, 2, 16}, Bytes(4096)));
+    write_bytes("dense.mp3", repeated(shortest_frame, 30'000));
+    engine_hooks.sfxfilename = [](int effect) {
+        return std::string(
+            std::array{"module.wav", "module.ogg", "slow.wav", "dense.mp3", "tone.wav"}[effect]);
+    };
+    EXPECT_TRUE(run_watched([] {
+                    audioopen();
+                    for (int effect = 0; effect < 5; ++effect)
+                        soundplay(effect, false);
+                    return eventually(something_was_heard);
+                }).by_itself);
+    EXPECT_THAT(log_lines(),
+                testing::ElementsAre("Sound effect file does not match its extension: module.wav",
+                                     "Sound effect file does not match its extension: module.ogg",
+                                     "Sound effect file too long (>3 min): slow.wav",
+                                     "Sound effect file too long (>3 min): dense.mp3"));
+}
+
+// Every effect that a game could sensibly have still loads.
+TEST_F(Playback, NoSoundLastsLongerThanItsHeadersAllow) {
+    ASSERT_EQ(std::system("oggenc --quiet tone.wav"), 0);
+    const struct {
+        std::string file;
+        Bytes bytes;
+        bool loads;
+    } cases[] = {
+        {"largest at 8000 Hz.wav", wave_bytes({1, 1, 8000, 0, 8000, 0, 1, 8}, Bytes(511'956)),
+         true},
+        {"largest at 48000 Hz.wav",
+         wave_bytes({1, 2, 48000, 0, 192000 & 0xFFFF, 192000 >> 16, 4, 16}, Bytes(511'956)), true},
+        {"ADPCM.wav", wave_bytes({0x11, 1, 8000, 0, 4055, 0, 256, 4, 2, 505}, Bytes(256 * 100)),
+         true},
+        {"100 Hz.wav", wave_bytes({1, 1, 100, 0, 100, 0, 1, 8}, Bytes(20'000)), false},
+        {"tone.ogg", read_bytes("tone.ogg"), true},
+        {"opus.ogg", opus_stream(), true},
+        {"slowest.mp3", repeated(slowest_frame, 100), true},
+        {"shortest.mp3", repeated(shortest_frame, 1000), true},
+        {"junk between.mp3",
+         joined({repeated(slowest_frame, 20), text_bytes("junk"), repeated(slowest_frame, 20)}),
+         true},
+    };
+    audioopen();
+    for (const auto& [file, bytes, loads] : cases) {
+        write_bytes(file, bytes);
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        ASSERT_NE(chunk, nullptr) << file;
+        const double seconds = chunk->alen / (2.0 * samples_per_second);
+        Mix_FreeChunk(chunk);
+        EXPECT_LE(seconds, platform::longest_sound_seconds(format_named(file), bytes).value_or(0))
+            << file;
+        EXPECT_EQ(LoadSound(file, 0) != no_effect_slot, loads) << file;
+    }
+}
+
+// A loop of one sample sends the decoder back to its start for every sample that it makes.
+TEST_F(Playback, AnOggSongWithALoopOfOneSampleIsHeardAndCostsLittle) {
+    write_wave("second.wav", 10);
+    write_bytes("sample.wav", wave_bytes({1, 1, 22050, 0, 44100, 0, 2, 16}, word_bytes({9000})));
+    ASSERT_EQ(std::system("oggenc --quiet second.wav -o plain.ogg &&"
+                          " oggenc --quiet second.wav -c LOOPSTART=0 -c LOOPEND=1 -o loop.ogg &&"
+                          " oggenc --quiet sample.wav"),
+              0);
+    const auto played = [](const char* song) {
+        return run_watched([song] {
+            audioopen();
+            songplay(song);
+            return record_seconds(10);
+        });
+    };
+    const ChildEnd plain = played("plain.ogg");
+    ASSERT_TRUE(plain.by_itself);
+    const struct {
+        const char* song;
+        bool looped;
+    } cases[] = {{"loop.ogg", true}, {"sample.ogg", false}};
+    for (const auto& [song, looped] : cases) {
+        const ChildEnd end = played(song);
+        EXPECT_TRUE(end.by_itself) << song;
+        EXPECT_LT(end.processor_seconds, 4 * plain.processor_seconds) << song;
+        EXPECT_TRUE(something_was_heard()) << song;
+        EXPECT_EQ(last_second_is_loud(), looped) << song;
     }
 }
 

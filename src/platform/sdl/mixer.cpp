@@ -2,6 +2,7 @@
 
 #include "platform/file.h"
 #include "platform/midi.h"
+#include "platform/ogg.h"
 #include "platform/sdl/sound_device.h"
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -33,6 +35,10 @@ constexpr int speaker_count = 2;
 constexpr int buffer_samples = 4096;
 constexpr int for_ever = -1;
 constexpr std::int64_t max_midi_bytes = 8 << 20;
+// A loop shorter than this sends the decoder back to its start once every few samples, and each
+// time it seeks through the file: a loop of one sample costs more than the music itself. This one
+// goes back at most twice in each audio call.
+constexpr double shortest_loop_seconds = 0.1;
 
 static_assert(max_mixer_volume == MIX_MAX_VOLUME && mixer_channel_count <= MIX_CHANNELS);
 
@@ -211,14 +217,41 @@ bool midi_play(File& file) {
     return song && Mix_PlayMusic(song, way == MidiPlay::looped ? for_ever : 1) == 0;
 }
 
+bool is_short(double seconds) {
+    return seconds >= 0 && seconds < shortest_loop_seconds; // -1: none, or not known
+}
+
+// A loop of a few samples is played as if the song had no loop tags. A song that is itself that
+// short is played once.
+bool ogg_play(File& file) {
+    if (is_short(Mix_GetMusicLoopLengthTime(song))) {
+        const std::int64_t size = file.size();
+        if (size < 0 || !std::in_range<int>(size))
+            return false;
+        std::vector<std::uint8_t> bytes(size);
+        file.read(bytes);
+        free_song();
+        song_bytes = without_loop_tags(bytes);
+        song = Mix_LoadMUSType_RW(
+            SDL_RWFromConstMem(song_bytes.data(), static_cast<int>(song_bytes.size())), MUS_OGG,
+            SDL_TRUE);
+        if (!song)
+            return false;
+    }
+    const bool loops =
+        !is_short(Mix_GetMusicLoopLengthTime(song)) && !is_short(Mix_MusicDuration(song));
+    return Mix_PlayMusic(song, loops ? for_ever : 1) == 0;
+}
+
 bool play_song(const std::string& file) {
     free_song();
     File opened(file, FileMode::read);
     if (opened)
         song = Mix_LoadMUS(file.c_str());
-    const bool playing =
-        song && (Mix_GetMusicType(song) == MUS_MID ? midi_play(opened)
-                                                   : Mix_PlayMusic(song, for_ever) == 0);
+    const Mix_MusicType type = song ? Mix_GetMusicType(song) : MUS_NONE;
+    const bool playing = song && (type == MUS_MID   ? midi_play(opened)
+                                  : type == MUS_OGG ? ogg_play(opened)
+                                                    : Mix_PlayMusic(song, for_ever) == 0);
     if (!playing)
         free_song();
     return playing;
