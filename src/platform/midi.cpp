@@ -312,12 +312,9 @@ constexpr double ms_per_tick_without_division = 4;
 constexpr int opening_tempo = 500'000; // microseconds a quarter note, at the start of every pass
 
 // What the synthesizer's work costs, in microseconds, measured with a sound font of the usual
-// kind and rounded up. Whatever touches the sounding voices of a channel costs for each of them;
-// one note may sound with two voices, and no more than 256 sound at once. A note is taken to sound
-// while it is held and for a second after it starts.
+// kind and rounded up. Whatever touches voices that sound costs for each of them.
 namespace cost {
-constexpr double note_on = 10, note_off = 2, key_pressure = 2, program = 2, message = 1,
-                 system_exclusive = 2;
+constexpr double note_on = 10, note_off = 1, program = 2, message = 1, system_exclusive = 2;
 constexpr double for_the_event = 1, per_voice = 1, resetting_controllers_per_voice = 10;
 // A reset message, and the reset and new reading of the song that begin each pass.
 constexpr double reset = 300, reading_per_event = 0.1;
@@ -419,54 +416,105 @@ struct Cost {
 };
 
 // What each event costs the synthesizer, with the reset and reading that begin the pass first.
+// The notes that may be sounding. A note sounds with two voices, while it is held and for a second
+// after it starts, and the synthesizer takes the voices of the oldest notes for new ones once 256
+// sound.
+class SoundingNotes {
+public:
+    void forget_before(double ms) {
+        while (!started_.empty() && started_.front().ms <= ms - cost::note_sounds_ms)
+            forget_oldest();
+    }
+
+    void start(double ms, int channel, int key) {
+        if (std::ssize(started_) == most_notes)
+            forget_oldest();
+        started_.push_back({ms, channel, key});
+        ++recent_[channel][key];
+        ++recent_on_channel_[channel];
+        held_[channel].set(key);
+    }
+
+    void stop(int channel, int key) {
+        held_[channel].reset(key);
+    }
+
+    int voices_of(int channel) const {
+        return voices(recent_on_channel_[channel] + static_cast<int>(held_[channel].count()));
+    }
+
+    int voices_of(int channel, int key) const {
+        return voices(std::max(recent_[channel][key], held_[channel][key] ? 1 : 0));
+    }
+
+private:
+    static constexpr int most_notes = cost::most_voices / cost::voices_per_note;
+    static constexpr int channels = 16, keys = 128;
+
+    struct Start {
+        double ms;
+        int channel, key;
+    };
+
+    static int voices(int notes) {
+        return std::min(cost::voices_per_note * notes, cost::most_voices);
+    }
+
+    void forget_oldest() {
+        const Start& oldest = started_.front();
+        --recent_[oldest.channel][oldest.key];
+        --recent_on_channel_[oldest.channel];
+        started_.pop_front();
+    }
+
+    std::deque<Start> started_;
+    std::array<std::array<int, keys>, channels> recent_{};
+    std::array<int, channels> recent_on_channel_{};
+    std::array<std::bitset<keys>, channels> held_;
+};
+
+double touching(int voices, double per_voice = cost::per_voice) {
+    return cost::for_the_event + per_voice * voices;
+}
+
+// What each event costs the synthesizer, with the reset and reading that begin the pass first. A
+// note, started or stopped, touches every voice that its key sounds with, as does a controller
+// change every voice of its channel.
 std::vector<Cost> costs_of_pass(const std::vector<TimedEvent>& events) {
     std::vector<Cost> costs;
     costs.push_back({0, cost::reset + cost::reading_per_event * std::ssize(events)});
-    constexpr int channels = 16;
-    std::array<std::bitset<128>, channels> held;
-    std::array<std::deque<double>, channels> started;
-    const auto voices = [&](int channel) {
-        const auto notes = static_cast<int>(held[channel].count() + started[channel].size());
-        return std::min(cost::voices_per_note * notes, cost::most_voices);
-    };
-    const auto touching_voices = [&](int channel, double per_voice) {
-        return cost::for_the_event + per_voice * voices(channel);
-    };
+    SoundingNotes notes;
 
     for (const TimedEvent& event : events) {
         double microseconds = cost::message;
         const int channel = status::channel(event.status);
-        if (event.status < status::system_exclusive) {
-            std::deque<double>& recent = started[channel];
-            while (!recent.empty() && recent.front() <= event.ms - cost::note_sounds_ms)
-                recent.pop_front();
-        }
         const int key = event.first & 0x7F;
+        notes.forget_before(event.ms);
         switch (event.status >= status::system_exclusive ? event.status
                                                          : status::kind(event.status)) {
         case status::note_on:
             if (event.second != 0) {
-                microseconds = cost::note_on;
-                held[channel].set(key);
-                started[channel].push_back(event.ms);
+                microseconds = cost::note_on + touching(notes.voices_of(channel, key));
+                notes.start(event.ms, channel, key);
                 break;
             }
             [[fallthrough]];
         case status::note_off:
-            microseconds = cost::note_off;
-            held[channel].reset(key);
+            microseconds = cost::note_off + touching(notes.voices_of(channel, key));
+            notes.stop(channel, key);
             break;
         case status::key_pressure:
-            microseconds = cost::key_pressure;
+            microseconds = touching(notes.voices_of(channel, key));
             break;
         case status::controller:
-            microseconds = touching_voices(channel, event.first == reset_all_controllers
-                                                        ? cost::resetting_controllers_per_voice
-                                                        : cost::per_voice);
+            microseconds =
+                touching(notes.voices_of(channel), event.first == reset_all_controllers
+                                                       ? cost::resetting_controllers_per_voice
+                                                       : cost::per_voice);
             break;
         case status::channel_pressure:
         case status::pitch_bend:
-            microseconds = touching_voices(channel, cost::per_voice);
+            microseconds = touching(notes.voices_of(channel));
             break;
         case status::program:
             microseconds = cost::program;

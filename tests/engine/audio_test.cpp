@@ -240,6 +240,16 @@ TEST(Midi, IsLoopedUnlessThatWouldHoldUpTheMixer) {
         // Each of them touches every voice that sounds on the channel.
         {"800 controllers at once over 128 notes",
          midi_file({joined({chord(128), repeated({0, 0xB0, 1, 64}, 800), end_later})}), never},
+        // Every stroke touches all the voices that the key still sounds with.
+        {"one key struck 1,000 times at once",
+         midi_file({joined({repeated(note, 1000), end_later})}), never},
+        {"one key struck 250 times at once, begun again every 5 ms",
+         midi_file({joined(
+             {{0, 0xFF, 0x51, 3, 0, 0x13, 0x88}, repeated(note, 250), {100, 0xFF, 0x2F, 0}})}),
+         once},
+        {"100 keys struck at once, begun again every 5 ms",
+         midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0x13, 0x88}, chord(100), {100, 0xFF, 0x2F, 0}})}),
+         looped},
         {"800 controllers at once over 4 notes",
          midi_file({joined({chord(4), repeated({0, 0xB0, 1, 64}, 800), end_later})}), looped},
         {"not a song", {}, never},

@@ -135,6 +135,15 @@ const OddSong odd_songs[] = {
          return one_track(with_end_of_track(
              note_and({0, 0xF0, 3, 0x43, 0x10, 0x4C, 48, 0xF7, 3, 0, 0, 0x7E, 48, 0xF7, 1, 0xF7})));
      }},
+    // Each stroke touches every voice that the key still sounds with, and the song, 14 ms long,
+    // begins again some thirteen times an audio call.
+    {"one_key_struck_265_times_at_once", "song.mid",
+     [] {
+         Bytes events = {0, 0xFF, 0x51, 3, 0, 0x1B, 0x58}; // 7 ms a beat
+         for (int stroke = 0; stroke < 265; ++stroke)
+             events.insert(events.end(), {0, 0x90, 67, 100});
+         return one_track(joined({events, {0x81, 0x40, 0xFF, 0x2F, 0}}));
+     }},
     {"ogg_that_loops_one_sample", "song.ogg", one_sample_loop},
 };
 
