@@ -133,8 +133,9 @@ std::int64_t read_chunk_start(Reading& song, std::string_view name) {
     return read_number(song, 4);
 }
 
+// Of the header's length the synthesizer looks at the low byte only.
 Header read_header(Reading& song) {
-    require(song, read_chunk_start(song, "MThd") == header_bytes);
+    require(song, (read_chunk_start(song, "MThd") & 0xFF) == header_bytes);
     require(song, read_number(song, 2) <= last_format);
     const std::int64_t tracks = read_number(song, 2);
     const Header header{tracks, static_cast<int>(read_number(song, 2))};
@@ -216,11 +217,10 @@ Event read_event(Reading& song, int& running_status) {
 // runs past the chunk the track ends with it and the next one begins where it ends. Many files
 // overstate the length of their last track, which does no harm.
 template <typename Visit>
-void read_track(Reading& song, Visit visit) {
+void read_track(Reading& song, int& running_status, Visit visit) {
     const std::int64_t length = read_chunk_start(song, "MTrk");
     require(song, length <= max_track_bytes);
     const std::int64_t end = song.position + length;
-    int running_status = 0; // the synthesizer may carry it over from the track before; we do not
     while (song.position < end && !song.unreadable) {
         const Event event = read_event(song, running_status);
         if (song.unreadable)
@@ -232,11 +232,13 @@ void read_track(Reading& song, Visit visit) {
     song.position = std::max(song.position, end);
 }
 
+// The running status goes on from one track into the next.
 template <typename Visit>
 Header read_song(Reading& song, Visit visit) {
     const Header header = read_header(song);
+    int running_status = 0;
     for (int track = 0; track < header.tracks && !song.unreadable; ++track)
-        read_track(song, [&](const Event& event) { visit(track, event); });
+        read_track(song, running_status, [&](const Event& event) { visit(track, event); });
     return header;
 }
 
@@ -361,50 +363,120 @@ struct SongEvents {
 };
 
 // The events of all tracks in the order of their times, at the time the synthesizer sends them.
+// The synthesizer's clock over one pass. Before each block it works out, once, the tick that the
+// song has reached, and sends what has come due, track after track. A tempo sent then counts from
+// that tick and that block on, which at a fast tempo may lie far past the tempo event's own tick;
+// when tracks change the tempo in one block, the last one read wins. Without a division every
+// tick takes 4 ms, whatever the tempo. At a tempo of 0, or once the ticks since the last tempo no
+// longer fit in 32 bits, all the rest has come due.
+class SynthesizerClock {
+public:
+    SynthesizerClock(int division, const Pace& pace)
+        : division_(division), pace_(pace), ms_per_tick_(ms_per_tick(opening_tempo)) {}
+
+    // The first block, from this one on, that reaches the tick.
+    std::int64_t block_reaching(std::int64_t tick, std::int64_t block) const {
+        if (ms_per_tick_ == 0)
+            return block;
+        const double needed_ms = std::ceil(
+            start_ms_ + (static_cast<double>(tick - start_tick_) - rounding) * ms_per_tick_);
+        if (ms_at(block) >= needed_ms)
+            return block;
+        auto reaching = static_cast<std::int64_t>(needed_ms / pace_.block_ms);
+        while (ms_at(reaching) < needed_ms)
+            ++reaching;
+        return std::max(reaching, block);
+    }
+
+    // None when all has come due.
+    std::optional<std::int64_t> tick_reached(std::int64_t block) const {
+        if (ms_per_tick_ == 0)
+            return std::nullopt;
+        const double ticks = (ms_at(block) - start_ms_) / ms_per_tick_ + rounding;
+        if (ticks >= static_cast<double>(max_tick))
+            return std::nullopt;
+        return start_tick_ + static_cast<std::int64_t>(ticks);
+    }
+
+    void change_tempo(int tempo, std::int64_t block, std::optional<std::int64_t> reached) {
+        if (division_ == 0)
+            return;
+        start_ms_ = ms_at(block);
+        start_tick_ = reached.value_or(start_tick_);
+        ms_per_tick_ = ms_per_tick(tempo);
+    }
+
+private:
+    static constexpr double rounding = 0.5; // added to the ticks reached before they are cut
+
+    double ms_per_tick(int tempo) const {
+        return division_ == 0 ? ms_per_tick_without_division : tempo / 1000.0 / division_;
+    }
+
+    // In whole milliseconds, as the synthesizer counts them.
+    double ms_at(std::int64_t block) const {
+        return std::floor(static_cast<double>(block) * pace_.block_ms);
+    }
+
+    int division_;
+    const Pace& pace_;
+    double ms_per_tick_;
+    double start_ms_ = 0;
+    std::int64_t start_tick_ = 0;
+};
+
+// The events of all tracks in the order in which the synthesizer sends them, each at the time of
+// the block that sends it.
 SongEvents timed_events(std::span<const std::uint8_t> file, const Pace& pace) {
     SongEvents song;
     Reading reading{.file = file};
-    std::vector<std::int64_t> ticks;
+    std::vector<std::vector<TimedEvent>> tracks;
     const Header header = read_song(reading, [&](int track, const Event& event) {
-        if (track >= std::ssize(ticks))
-            ticks.resize(track + 1);
-        ticks[track] += event.delta;
-        song.untimed = song.untimed || ticks[track] > max_tick;
+        if (track >= std::ssize(tracks))
+            tracks.resize(track + 1);
         if (!kept(event)) { // not in a plain form
             reading.unreadable = true;
             return;
         }
-        TimedEvent timed{.tick = ticks[track], .status = event.status, .tempo = event.tempo};
+        const std::int64_t tick =
+            (tracks[track].empty() ? 0 : tracks[track].back().tick) + event.delta;
+        TimedEvent timed{.tick = tick, .status = event.status, .tempo = event.tempo};
         if (event.status < status::system_exclusive) {
             timed.first = file[event.body];
             timed.second = event.end - event.body > 1 ? file[event.body + 1] : 0;
         } else if (event.status == status::system_exclusive) {
             timed.resets = is_reset_message(bytes_between(file, event.data, event.end));
         }
-        song.events.push_back(timed);
+        tracks[track].push_back(timed);
     });
     song.unreadable = reading.unreadable;
-    std::ranges::stable_sort(song.events, {}, &TimedEvent::tick);
 
-    // Without a division every tick takes the same time, whatever the tempo. At a tempo of 0
-    // the synthesizer sends all the rest in the next block.
-    const int division = header.ticks_per_quarter;
-    const auto ms_per_tick = [division](int tempo) {
-        return division == 0 ? ms_per_tick_without_division : tempo / 1000.0 / division;
-    };
-    std::int64_t tempo_tick = 0;
-    double tempo_ms = 0, speed = ms_per_tick(opening_tempo);
-    std::optional<double> all_at = std::nullopt;
-    for (TimedEvent& event : song.events) {
-        event.ms = all_at.value_or(tempo_ms + static_cast<double>(event.tick - tempo_tick) * speed);
-        if (event.tempo < 0 || division == 0 || all_at)
-            continue;
-        if (event.tempo == 0) {
-            all_at = event.ms + pace.block_ms;
-        } else {
-            tempo_tick = event.tick;
-            tempo_ms = event.ms;
-            speed = ms_per_tick(event.tempo);
+    SynthesizerClock clock(header.ticks_per_quarter, pace);
+    std::vector<std::size_t> next(tracks.size(), 0);
+    for (std::int64_t block = 0;; ++block) {
+        std::optional<std::int64_t> soonest;
+        for (std::size_t track = 0; track < tracks.size(); ++track) {
+            if (next[track] < tracks[track].size())
+                soonest = std::min(soonest.value_or(max_tick + 1), tracks[track][next[track]].tick);
+        }
+        if (!soonest)
+            break;
+        if (*soonest > max_tick) { // the synthesizer's clock never gets there
+            song.untimed = true;
+            break;
+        }
+        block = clock.block_reaching(*soonest, block);
+        const std::optional<std::int64_t> reached = clock.tick_reached(block);
+        for (std::size_t track = 0; track < tracks.size(); ++track) {
+            for (; next[track] < tracks[track].size(); ++next[track]) {
+                TimedEvent& event = tracks[track][next[track]];
+                if (reached && event.tick > *reached)
+                    break;
+                event.ms = static_cast<double>(block) * pace.block_ms;
+                if (event.tempo >= 0)
+                    clock.change_tempo(event.tempo, block, reached);
+                song.events.push_back(event);
+            }
         }
     }
     return song;
@@ -415,7 +487,6 @@ struct Cost {
     double microseconds = 0;
 };
 
-// What each event costs the synthesizer, with the reset and reading that begin the pass first.
 // The notes that may be sounding. A note sounds with two voices, while it is held and for a second
 // after it starts, and the synthesizer takes the voices of the oldest notes for new ones once 256
 // sound.
@@ -541,11 +612,10 @@ double worst_audio_call(const std::vector<Cost>& costs, const Pace& pace) {
     return worst;
 }
 
-// The synthesizer notices the end of a pass before the block after it, and the next pass begins at
-// once: a song that takes no time at all begins again and again in one block, for ever.
-double time_between_passes(const std::vector<TimedEvent>& events, const Pace& pace) {
-    const double last = events.empty() ? 0 : std::ranges::max(events, {}, &TimedEvent::ms).ms;
-    return std::ceil(last / pace.block_ms) * pace.block_ms;
+// The next pass begins in the block that sends the last event of this one: a song that takes no
+// time at all begins again and again in one block, for ever.
+double time_between_passes(const std::vector<TimedEvent>& events) {
+    return events.empty() ? 0 : events.back().ms;
 }
 
 double worst_audio_call_looped(const std::vector<Cost>& pass, double period, const Pace& pace) {
@@ -573,7 +643,8 @@ std::vector<std::uint8_t> plain_midi(std::span<const std::uint8_t> file) {
     if (song.unreadable)
         return {};
 
-    std::vector<std::uint8_t> plain(file.begin(), file.begin() + chunk_start_bytes + header_bytes);
+    std::vector<std::uint8_t> plain = {'M', 'T', 'h', 'd', 0, 0, 0, header_bytes};
+    append(plain, bytes_between(file, chunk_start_bytes, chunk_start_bytes + header_bytes));
     tracks.resize(header.tracks);
     for (PlainTrack& track : tracks) {
         track.finish();
@@ -592,7 +663,7 @@ MidiPlay safe_way_to_play(std::span<const std::uint8_t> plain, int sample_rate) 
     const std::vector<Cost> pass = costs_of_pass(song.events);
     if (worst_audio_call(pass, pace) > cost::budget(pace))
         return MidiPlay::never;
-    const double period = time_between_passes(song.events, pace);
+    const double period = time_between_passes(song.events);
     if (song.untimed || period <= 0 ||
         worst_audio_call_looped(pass, period, pace) > cost::budget(pace))
         return MidiPlay::once;

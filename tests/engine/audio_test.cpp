@@ -155,6 +155,17 @@ TEST(Midi, IsHandedOverAsTheSynthesizerReadsIt) {
                                    0xF7, 0,    0x40, 0x80, 60, 64,   0,    0xFF, 0x2F, 0}}),
          midi_file({end_of_track, {0x40, 0x90, 60, 96, 0x81, 0, 0x80, 60, 64, 0, 0xFF, 0x2F, 0}})},
         {"an empty track", midi_file({{}}), midi_file({end_of_track})},
+        // The last track ended with its end mark, so a data byte begins a meta event.
+        {"running status from the track before",
+         midi_file({end_of_track, {5, 1, 1, 'b', 0, 0xFF, 0x2F, 0}}),
+         midi_file({end_of_track, {5, 0xFF, 1, 1, 'b', 0, 0xFF, 0x2F, 0}})},
+        {"a header whose length has more than its low byte",
+         [] {
+             Bytes file = midi_file({end_of_track});
+             file[5] = 1;
+             return file;
+         }(),
+         midi_file({end_of_track})},
         {"what follows the end of a track or the tracks",
          joined(
              {midi_file({joined({note, end_of_track, note})}), text_bytes("XTRA"), {0, 0, 0, 0}}),
@@ -249,6 +260,32 @@ TEST(Midi, IsLoopedUnlessThatWouldHoldUpTheMixer) {
          once},
         {"100 keys struck at once, begun again every 5 ms",
          midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0x13, 0x88}, chord(100), {100, 0xFF, 0x2F, 0}})}),
+         looped},
+        // At 1 µs a quarter note the first block reaches 65 million ticks, and the slow tempo
+        // counts from there: all the notes come in the second block.
+        {"notes a tick apart after a tempo that no block sees",
+         [&] {
+             Bytes notes;
+             for (int stroke = 0; stroke < 1000; ++stroke) {
+                 const Bytes next = {1, static_cast<std::uint8_t>(0x90 + stroke % 16),
+                                     static_cast<std::uint8_t>(stroke % 128), 96};
+                 notes.insert(notes.end(), next.begin(), next.end());
+             }
+             return midi_file(
+                 {joined({{0, 0xFF, 0x51, 3, 0, 0, 1, 1, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF},
+                          notes,
+                          end_of_track})},
+                 0x7FFF);
+         }(),
+         once},
+        // Of two tempos in one block the last track's counts.
+        {"the last tempo read is fast",
+         midi_file({joined({{0, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF}, chord(300), end_later}),
+                    {0, 0xFF, 0x51, 3, 0, 0, 1, 0, 0xFF, 0x2F, 0}}),
+         once},
+        {"the last tempo read is slow",
+         midi_file({joined({{0, 0xFF, 0x51, 3, 0, 0, 1}, chord(300), end_later}),
+                    {0, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF, 0, 0xFF, 0x2F, 0}}),
          looped},
         {"800 controllers at once over 4 notes",
          midi_file({joined({chord(4), repeated({0, 0xB0, 1, 64}, 800), end_later})}), looped},

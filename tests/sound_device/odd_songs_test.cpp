@@ -144,6 +144,15 @@ const OddSong odd_songs[] = {
              events.insert(events.end(), {0, 0x90, 67, 100});
          return one_track(joined({events, {0x81, 0x40, 0xFF, 0x2F, 0}}));
      }},
+    // The first block at 1 µs a beat reaches 65 million ticks, and the slow tempo after it counts
+    // from there, so all the notes come in the next block, and so does the next pass.
+    {"notes_a_tick_apart_after_a_tempo_that_no_block_sees", "song.mid",
+     [] {
+         Bytes events = {0, 0xFF, 0x51, 3, 0, 0, 1, 1, 0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF};
+         for (int note = 0; note < 1000; ++note)
+             events.insert(events.end(), {1, byte(0x90 | note % 16), byte(note % 128), 100});
+         return one_track(with_end_of_track(events), 0x7FFF);
+     }},
     {"ogg_that_loops_one_sample", "song.ogg", one_sample_loop},
 };
 
