@@ -9,11 +9,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -243,9 +245,25 @@ bool ogg_play(File& file) {
     return Mix_PlayMusic(song, loops ? for_ever : 1) == 0;
 }
 
+// The mixer tells most kinds of sound by their first four bytes.
+std::string magic_of(File& file) {
+    std::array<std::uint8_t, 4> magic{};
+    file.read(magic);
+    file.seek(0);
+    return {magic.begin(), magic.end()};
+}
+
+// A MIDI song is not loaded before its plain form, as each load makes a synthesizer and reads the
+// sound font.
 bool play_song(const std::string& file) {
     free_song();
     File opened(file, FileMode::read);
+    if (opened && magic_of(opened) == "MThd") {
+        const bool playing = midi_play(opened);
+        if (!playing)
+            free_song();
+        return playing;
+    }
     if (opened)
         song = Mix_LoadMUS(file.c_str());
     const Mix_MusicType type = song ? Mix_GetMusicType(song) : MUS_NONE;
@@ -329,8 +347,13 @@ SoundRef load_sound(const std::string& file) {
 
 } // namespace
 
-// The mixer decodes the whole sound, and any but a wave with its lock held.
+// The mixer decodes the whole sound, and any but a wave with its lock held: then the lock is
+// taken first, so that the time the decoding takes does not look like a stall.
 SoundRef sound_load(const std::string& file) {
+    File opened(file, FileMode::read);
+    const std::string magic = magic_of(opened);
+    if (magic == "RIFF" || magic == "WAVE" || magic == "FORM" || magic == "Crea")
+        return watched<SoundRef>([file] { return load_sound(file); }, nullptr);
     return watched<SoundRef>(
         [file] { return with_mixer_held<SoundRef>([&file] { return load_sound(file); }); },
         nullptr);

@@ -34,9 +34,9 @@ void print_error_line(const std::string& text) {
 }
 
 void exit_process(int code) {
-    // No other thread may be left running while the globals are destroyed, but for a stalled
-    // mixer's, which use none of them. Video is left to the system: shutting it down unloads
-    // drivers whose memory then counts as leaked.
+    // No other thread may be left running while the globals are destroyed, but for those of a
+    // stalled mixer, whose state is never freed, and its idle call thread. Video is left to the
+    // system: shutting it down unloads drivers whose memory then counts as leaked.
     stop_sampler();
     close_sound_device();
     std::exit(code);
