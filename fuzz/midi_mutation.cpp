@@ -190,7 +190,7 @@ void change_event(Song& song, Dice& dice) {
     // The last events of a track are the ones that decide how long it takes.
     const int at =
         size > 0 && dice.one_in(3) ? size - 1 - dice.below(std::min(size, 3)) : dice.below(size);
-    switch (dice.below(7)) {
+    switch (dice.below(8)) {
     case 0:
         if (size > 0)
             track.erase(track.begin() + at);
@@ -207,10 +207,10 @@ void change_event(Song& song, Dice& dice) {
         track.insert(track.begin() + std::min(at, size),
                      Event{telling_delta(dice), telling_event(dice)});
         break;
-    case 4: // a flood: many of one event at one moment
+    case 4: // a flood: many of one event at one moment, or a tick apart
         if (size > 0) {
             Event copy = track[at];
-            copy.delta = 0;
+            copy.delta = dice.one_in(2) ? 0 : 1;
             track.insert(track.begin() + at, dice.between(10, 1000), copy);
         }
         break;
@@ -218,6 +218,12 @@ void change_event(Song& song, Dice& dice) {
         for (Event& event : track)
             event.delta = 0;
         break;
+    case 6: { // a tempo so fast that a block passes far beyond the next, slow one
+        const Bytes fast = {0xFF, 0x51, 3, 0, 0, 1}, slow = {0xFF, 0x51, 3, 0xFF, 0xFF, 0xFF};
+        const auto where = track.begin() + std::min(at, size);
+        track.insert(track.insert(where, Event{telling_delta(dice), fast}) + 1, Event{1, slow});
+        break;
+    }
     default:
         if (size > 0)
             track.erase(track.begin() + at, track.end());
