@@ -2,6 +2,7 @@
 // player plays them, and what the synthesizer is handed played once. None may hold up an audio
 // call, keep the processor busy or keep the program from ending. The player may refuse a song
 // instead, with one line in the log, and nothing is heard of it.
+#include "builder/audio.h"
 #include "sound_device/song_files.h"
 #include "sound_device/watched_song.h"
 #include "support/files.h"
@@ -66,15 +67,10 @@ Bytes tracks(int count) {
 
 // A second of tone whose Vorbis comments loop its first sample for ever.
 Bytes one_sample_loop() {
-    std::vector<int> samples(listening::sample_rate);
+    std::vector<int> samples(builder::wave_sample_rate);
     for (std::size_t at = 0; at < samples.size(); ++at)
         samples[at] = at % 50 < 25 ? 9000 : -9000;
-    const int bytes = 2 * static_cast<int>(samples.size());
-    write_bytes("tone.wav",
-                joined({text_bytes("RIFF"), word_bytes({36 + bytes, 0}), text_bytes("WAVEfmt "),
-                        word_bytes({16, 0, 1, 1, listening::sample_rate, 0,
-                                    2 * listening::sample_rate, 0, 2, 16}),
-                        text_bytes("data"), word_bytes({bytes, 0}), word_bytes(samples)}));
+    write_bytes("tone.wav", builder::wave_file(samples));
     if (std::system("oggenc --quiet -c LOOPSTART=0 -c LOOPEND=1 -o tone.ogg tone.wav") != 0)
         return {};
     return read_bytes("tone.ogg");
