@@ -33,7 +33,7 @@ std::uint8_t byte(int number) {
 
 // Format 0 at 96 ticks a beat, unless another division is given.
 Bytes one_track(const Bytes& events, int ticks_per_quarter = 96) {
-    return midi::song(0, ticks_per_quarter, {midi::track(events)});
+    return builder::midi_song(0, ticks_per_quarter, {events});
 }
 
 Bytes with_end_of_track(const Bytes& events) {
@@ -59,10 +59,10 @@ Bytes tracks(int count) {
     std::vector<Bytes> tracks;
     for (int track = 0; track < count; ++track) {
         const int channel = track % 16;
-        tracks.push_back(midi::track(with_end_of_track(
-            {byte(track), byte(0x90 | channel), 60, 100, 8, byte(0x80 | channel), 60, 64})));
+        tracks.push_back(with_end_of_track(
+            {byte(track), byte(0x90 | channel), 60, 100, 8, byte(0x80 | channel), 60, 64}));
     }
-    return midi::song(1, 96, tracks);
+    return builder::midi_song(1, 96, tracks);
 }
 
 // A second of tone whose Vorbis comments loop its first sample for ever.
