@@ -73,6 +73,7 @@ void decode(const Bytes& input, double allowed_seconds) {
     alarm(max_wall_seconds);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
+    SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_NUM_LOG_PRIORITIES); // it is no sound device
     require(platform::mixer_open(), "the mixer opens");
     // The stream is closed here, as the mixer leaves it open when it has no decoder for the kind
     // of music that it takes the bytes for.
