@@ -12,20 +12,27 @@ void append_big_endian(Bytes& bytes, std::size_t value, int width) {
 
 } // namespace
 
-Bytes midi_file(const std::vector<Bytes>& tracks, int ticks_per_beat) {
+Bytes midi_song(int format, int ticks_per_beat, const std::vector<Bytes>& tracks) {
     Bytes bytes;
     append_text(bytes, "MThd");
     append_big_endian(bytes, 6, 4);
-    append_big_endian(bytes, 1, 2); // the tracks play together
+    append_big_endian(bytes, format, 2);
     append_big_endian(bytes, tracks.size(), 2);
     append_big_endian(bytes, ticks_per_beat, 2);
-    for (Bytes track : tracks) {
-        append(track, {0, 0xFF, 0x2F, 0});
+    for (const Bytes& track : tracks) {
         append_text(bytes, "MTrk");
         append_big_endian(bytes, track.size(), 4);
         append(bytes, track);
     }
     return bytes;
+}
+
+Bytes midi_file(const std::vector<Bytes>& tracks, int ticks_per_beat) {
+    constexpr int together = 1;
+    std::vector<Bytes> closed = tracks;
+    for (Bytes& track : closed)
+        append(track, {0, 0xFF, 0x2F, 0});
+    return midi_song(together, ticks_per_beat, closed);
 }
 
 Bytes wave_file(std::span<const int> samples) {

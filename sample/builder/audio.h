@@ -14,7 +14,9 @@ struct AudioFile {
     Bytes bytes;
 };
 
-// Each track is its events, delta times included, without the closing "end of track".
+// Each track is its events, delta times included, as they stand.
+Bytes midi_song(int format, int ticks_per_beat, const std::vector<Bytes>& tracks);
+// Tracks that play together, each without the closing "end of track".
 Bytes midi_file(const std::vector<Bytes>& tracks, int ticks_per_beat);
 
 // One channel of 16-bit samples.

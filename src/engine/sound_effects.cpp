@@ -18,9 +18,6 @@
 namespace {
 
 constexpr std::int64_t max_effect_bytes = 512'000;
-// Longer than any effect, and decoded in a fraction of a second. The largest files at 8000 samples
-// a second, of 4 bits each, hold just over two minutes.
-constexpr double max_effect_seconds = 180;
 
 // Slot i plays on the mixer's channel i.
 static_assert(effect_slot_count <= platform::mixer_channel_count);

@@ -9,6 +9,11 @@ void soundpause(int effect);
 bool soundplaying(int effect);
 void soundfree(int effect);
 
+// An effect that would last longer once decoded is not loaded. It is longer than any effect, and
+// decoded in a fraction of a second. The largest files at 8000 samples a second, of 4 bits each,
+// hold just over two minutes.
+constexpr double max_effect_seconds = 180;
+
 // The slots beneath. With `by_slot` the number is a slot rather than an effect.
 constexpr int effect_slot_count = 8;
 constexpr int no_effect_slot = -1;

@@ -7,7 +7,6 @@
 #include "engine/sound_effects.h"
 #include "engine/temp_folder.h"
 #include "engine/text.h"
-#include "engine/words.h"
 #include "platform/clock.h"
 #include "platform/midi.h"
 #include "platform/scripted/speaker.h"
@@ -104,17 +103,7 @@ TEST(OldSongs, ThatNeverEndAreCutOff) {
 
 // A file of 100 ticks to a quarter note, which makes 200 a second until a tempo is set.
 Bytes midi_file(const std::vector<Bytes>& tracks, int ticks_per_quarter = 100) {
-    Bytes file = joined({text_bytes("MThd"),
-                         {0, 0, 0, 6, 0, 1, 0, low_byte(std::ssize(tracks)),
-                          high_byte(ticks_per_quarter), low_byte(ticks_per_quarter)}});
-    for (const Bytes& track : tracks) {
-        const auto length = static_cast<int>(track.size());
-        file = joined({file,
-                       text_bytes("MTrk"),
-                       {0, low_byte(length >> 16), high_byte(length), low_byte(length)},
-                       track});
-    }
-    return file;
+    return builder::midi_song(1, ticks_per_quarter, tracks);
 }
 
 Bytes repeated(const Bytes& event, int count) {

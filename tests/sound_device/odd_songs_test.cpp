@@ -1,12 +1,15 @@
 // Odd songs that a file may hold, played through the real mixer in a watched child: looped as the
 // player plays them, and what the synthesizer is handed played once. None may hold up an audio
-// call, keep the processor busy or keep the program from ending.
+// call, keep the processor busy or keep the program from ending. The player may refuse a song
+// instead, with one line in the log, and nothing is heard of it.
+#include "builder/audio.h"
 #include "sound_device/song_files.h"
 #include "sound_device/watched_song.h"
 #include "support/files.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -30,7 +33,7 @@ std::uint8_t byte(int number) {
 
 // Format 0 at 96 ticks a beat, unless another division is given.
 Bytes one_track(const Bytes& events, int ticks_per_quarter = 96) {
-    return midi::song(0, ticks_per_quarter, {midi::track(events)});
+    return builder::midi_song(0, ticks_per_quarter, {events});
 }
 
 Bytes with_end_of_track(const Bytes& events) {
@@ -56,23 +59,18 @@ Bytes tracks(int count) {
     std::vector<Bytes> tracks;
     for (int track = 0; track < count; ++track) {
         const int channel = track % 16;
-        tracks.push_back(midi::track(with_end_of_track(
-            {byte(track), byte(0x90 | channel), 60, 100, 8, byte(0x80 | channel), 60, 64})));
+        tracks.push_back(with_end_of_track(
+            {byte(track), byte(0x90 | channel), 60, 100, 8, byte(0x80 | channel), 60, 64}));
     }
-    return midi::song(1, 96, tracks);
+    return builder::midi_song(1, 96, tracks);
 }
 
 // A second of tone whose Vorbis comments loop its first sample for ever.
 Bytes one_sample_loop() {
-    std::vector<int> samples(listening::sample_rate);
+    std::vector<int> samples(builder::wave_sample_rate);
     for (std::size_t at = 0; at < samples.size(); ++at)
         samples[at] = at % 50 < 25 ? 9000 : -9000;
-    const int bytes = 2 * static_cast<int>(samples.size());
-    write_bytes("tone.wav",
-                joined({text_bytes("RIFF"), word_bytes({36 + bytes, 0}), text_bytes("WAVEfmt "),
-                        word_bytes({16, 0, 1, 1, listening::sample_rate, 0,
-                                    2 * listening::sample_rate, 0, 2, 16}),
-                        text_bytes("data"), word_bytes({bytes, 0}), word_bytes(samples)}));
+    write_bytes("tone.wav", builder::wave_file(samples));
     if (std::system("oggenc --quiet -c LOOPSTART=0 -c LOOPEND=1 -o tone.ogg tone.wav") != 0)
         return {};
     return read_bytes("tone.ogg");
@@ -82,7 +80,10 @@ struct OddSong {
     const char* name;
     const char* file;
     Bytes (*bytes)();
+    bool refused = false; // by the player, with a line in the log, rather than played
 };
+
+constexpr bool refused = true;
 
 // Tracks end without an end-of-track unless they say so. The synthesizer drops markers, track
 // names, sequencers' own events and empty system-exclusive messages, and reads no escapes.
@@ -115,12 +116,13 @@ const OddSong odd_songs[] = {
      [] {
          return one_track(with_end_of_track(joined({{0, 0xFF, 0x51, 3, 0, 0, 0}, flood(20, 1000)})),
                           1);
-     }},
+     },
+     refused},
     // Without a division the synthesizer takes 4 ms a tick.
     {"division_0_with_many_events_a_tick", "song.mid",
-     [] { return one_track(with_end_of_track(flood(20, 1000)), 0); }},
+     [] { return one_track(with_end_of_track(flood(20, 1000)), 0); }, refused},
     {"127_tracks", "song.mid", [] { return tracks(127); }},
-    {"128_tracks", "song.mid", [] { return tracks(128); }},
+    {"128_tracks", "song.mid", [] { return tracks(128); }, refused},
     {"escape_holding_the_time_to_the_end", "song.mid",
      [] {
          return one_track(note_and({96, 0xF7, 1, 0xF6}));
@@ -170,6 +172,14 @@ TEST_P(OddSongs, DoNotHoldUpTheMixer) {
     const Listened listened = play_watched(song.file, way, seconds_played);
     std::cout << listened << '\n';
     expect_smooth(listened);
+
+    // Played once, a refused song is not handed to the mixer at all, and nothing says so.
+    const auto refusals =
+        std::ranges::count(log_lines(), "Could not load song " + std::string(song.file));
+    EXPECT_EQ(refusals, song.refused && way == Way::looped ? 1 : 0);
+    if (song.refused) {
+        EXPECT_FALSE(listened.heard_between(0, seconds_played)) << listened;
+    }
 }
 
 std::string case_name(const testing::TestParamInfo<OddSongs::ParamType>& info) {

@@ -11,22 +11,13 @@
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <thread>
 
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr int samples_per_second = 2 * 22050;
 
@@ -63,7 +54,7 @@ Bytes wave_bytes(const std::vector<int>& format, const Bytes& data) {
 void write_wave(const std::string& file, int tenths_of_a_second = 1) {
     std::vector<int> samples(2205 * tenths_of_a_second);
     std::ranges::generate(samples, [at = 0]() mutable { return at++ % 50 < 25 ? 9000 : -9000; });
-    write_bytes(file, wave_bytes({1, 1, 22050, 0, 44100, 0, 2, 16}, word_bytes(samples)));
+    write_bytes(file, builder::wave_file(samples));
 }
 
 Bytes repeated(const Bytes& bytes, int times) {
@@ -127,43 +118,15 @@ platform::SoundFormat format_named(const std::string& file) {
                                     : platform::SoundFormat::mp3;
 }
 
-double seconds_in(const timeval& time) {
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-}
-
-std::int64_t resident_bytes(pid_t process) {
-    std::int64_t pages = 0, resident = 0;
-    std::ifstream(concat("/proc/", process, "/statm")) >> pages >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-}
-
-struct ChildEnd {
-    bool by_itself = false; // and the steps went well
-    double processor_seconds = 0;
-};
-
-// Runs the steps in a child process, which is killed when it runs for more than a minute or holds
-// more than a GiB: a sound that stalls or floods the mixer then fails the test, and it goes on.
-ChildEnd run_watched(const std::function<bool()>& steps) {
+// The steps in a watched child, which is killed after a minute, or once it holds more than a GiB.
+ChildEnd run_steps(const std::function<bool()>& steps) {
     constexpr std::int64_t max_bytes = std::int64_t{1} << 30;
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(steps() ? EXIT_SUCCESS : EXIT_FAILURE);
-    const auto deadline = std::chrono::steady_clock::now() + 1min;
-    while (child > 0) {
-        int status = 0;
-        rusage usage{};
-        if (wait4(child, &status, WNOHANG, &usage) == child)
-            return {WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS,
-                    seconds_in(usage.ru_utime) + seconds_in(usage.ru_stime)};
-        if (std::chrono::steady_clock::now() > deadline || resident_bytes(child) > max_bytes) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    return {};
+    return run_watched([&] { return steps() ? EXIT_SUCCESS : EXIT_FAILURE; }, 60, max_bytes);
+}
+
+// It ended by itself, and the steps went well.
+bool went_well(const ChildEnd& end) {
+    return end.ended && end.exit_code == EXIT_SUCCESS;
 }
 
 class Playback : public testing::Test {
@@ -261,12 +224,12 @@ TEST_F(Playback, EffectsThatAreNotWhatTheirNamesSayOrLastForHoursAreRefused) {
         return std::string(
             std::array{"module.wav", "module.ogg", "slow.wav", "dense.mp3", "tone.wav"}[effect]);
     };
-    EXPECT_TRUE(run_watched([] {
-                    audioopen();
-                    for (int effect = 0; effect < 5; ++effect)
-                        soundplay(effect, false);
-                    return eventually(something_was_heard);
-                }).by_itself);
+    EXPECT_TRUE(went_well(run_steps([] {
+        audioopen();
+        for (int effect = 0; effect < 5; ++effect)
+            soundplay(effect, false);
+        return eventually(something_was_heard);
+    })));
     EXPECT_THAT(log_lines(),
                 testing::ElementsAre("Sound effect file does not match its extension: module.wav",
                                      "Sound effect file does not match its extension: module.ogg",
@@ -319,21 +282,21 @@ TEST_F(Playback, AnOggSongWithALoopOfOneSampleIsHeardAndCostsLittle) {
                           " oggenc --quiet sample.wav"),
               0);
     const auto played = [](const char* song) {
-        return run_watched([song] {
+        return run_steps([song] {
             audioopen();
             songplay(song);
             return record_seconds(10);
         });
     };
     const ChildEnd plain = played("plain.ogg");
-    ASSERT_TRUE(plain.by_itself);
+    ASSERT_TRUE(went_well(plain));
     const struct {
         const char* song;
         bool looped;
     } cases[] = {{"loop.ogg", true}, {"sample.ogg", false}};
     for (const auto& [song, looped] : cases) {
         const ChildEnd end = played(song);
-        EXPECT_TRUE(end.by_itself) << song;
+        EXPECT_TRUE(went_well(end)) << song;
         EXPECT_LT(end.processor_seconds, 4 * plain.processor_seconds) << song;
         EXPECT_TRUE(something_was_heard()) << song;
         EXPECT_EQ(last_second_is_loud(), looped) << song;

@@ -1,5 +1,7 @@
 #include "sound_device/song_files.h"
 
+#include "builder/audio.h"
+
 #include <algorithm>
 #include <iterator>
 #include <string_view>
@@ -10,38 +12,6 @@ Bytes quantity(std::int64_t number) {
     Bytes bytes{static_cast<std::uint8_t>(number & 0x7F)};
     while ((number >>= 7) > 0)
         bytes.insert(bytes.begin(), static_cast<std::uint8_t>(0x80 | (number & 0x7F)));
-    return bytes;
-}
-
-namespace {
-
-Bytes chunk(std::string_view name, const Bytes& data) {
-    Bytes bytes(name.begin(), name.end());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes.push_back(static_cast<std::uint8_t>(data.size() >> shift));
-    bytes.insert(bytes.end(), data.begin(), data.end());
-    return bytes;
-}
-
-Bytes big_endian_word(int word) {
-    return {static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)};
-}
-
-} // namespace
-
-Bytes track(const Bytes& events) {
-    return chunk("MTrk", events);
-}
-
-Bytes song(int format, int ticks_per_quarter, const std::vector<Bytes>& tracks) {
-    Bytes header = big_endian_word(format);
-    for (const int word : {static_cast<int>(tracks.size()), ticks_per_quarter}) {
-        const Bytes more = big_endian_word(word);
-        header.insert(header.end(), more.begin(), more.end());
-    }
-    Bytes bytes = chunk("MThd", header);
-    for (const Bytes& track : tracks)
-        bytes.insert(bytes.end(), track.begin(), track.end());
     return bytes;
 }
 
@@ -81,7 +51,7 @@ Bytes timed_track(Events events, std::int64_t end) {
     const Bytes delta = midi::quantity(end - tick);
     bytes.insert(bytes.end(), delta.begin(), delta.end());
     bytes.insert(bytes.end(), {meta, 0x2F, 0});
-    return midi::track(bytes);
+    return bytes;
 }
 
 Bytes meta_text(int type, std::string_view text) {
@@ -123,7 +93,7 @@ SongFile format_0() {
                      {0, {meta, key_signature, 2, 0, 0}},
                      {0, {program, 0}}};
     add_tune(events, 0, beat, rising);
-    return {"format_0", midi::song(0, beat, {timed_track(events, 4 * beat)}), 2};
+    return {"format_0", builder::midi_song(0, beat, {timed_track(events, 4 * beat)}), 2};
 }
 
 SongFile format_1() {
@@ -132,8 +102,10 @@ SongFile format_1() {
     add_tune(melody, 0, beat, rising);
     Events bass = {{0, meta_text(track_name, "Bass")}, {0, {program | 1, 33}}};
     add_tune(bass, 1, beat, {36, 43, 36, 43});
-    return {"format_1",
-            midi::song(1, beat, {timed_track(melody, 4 * beat), timed_track(bass, 4 * beat)}), 2};
+    return {
+        "format_1",
+        builder::midi_song(1, beat, {timed_track(melody, 4 * beat), timed_track(bass, 4 * beat)}),
+        2};
 }
 
 // Tempo and metre in a track of their own: three beats of 0.6 s.
@@ -145,7 +117,8 @@ SongFile conductor_track() {
     Events waltz;
     add_tune(waltz, 0, beat, {55, 59, 62});
     return {"conductor_track",
-            midi::song(1, beat, {timed_track(conductor, 3 * beat), timed_track(waltz, 3 * beat)}),
+            builder::midi_song(1, beat,
+                               {timed_track(conductor, 3 * beat), timed_track(waltz, 3 * beat)}),
             1.8};
 }
 
@@ -160,14 +133,14 @@ SongFile running_status() {
         events.push_back({note * beat / 2 + beat / 3, {byte(key), 0}});
     }
     events[2].event.insert(events[2].event.begin(), note_on);
-    return {"running_status", midi::song(0, beat, {timed_track(events, 4 * beat)}), 2};
+    return {"running_status", builder::midi_song(0, beat, {timed_track(events, 4 * beat)}), 2};
 }
 
 SongFile gm_reset() {
     constexpr int beat = 96;
     Events events = {{0, {0xF0, 5, 0x7E, 0x7F, 0x09, 0x01, 0xF7}}, {0, {program, 19}}};
     add_tune(events, 0, beat, rising);
-    return {"gm_reset", midi::song(0, beat, {timed_track(events, 4 * beat)}), 2};
+    return {"gm_reset", builder::midi_song(0, beat, {timed_track(events, 4 * beat)}), 2};
 }
 
 SongFile names_markers_and_lyrics() {
@@ -182,8 +155,10 @@ SongFile names_markers_and_lyrics() {
     add_tune(voice, 0, beat, rising);
     for (int syllable = 0; syllable < 4; ++syllable)
         voice.push_back({syllable * beat, meta_text(lyric, syllable % 2 == 0 ? "la " : "li ")});
-    return {"names_markers_and_lyrics",
-            midi::song(1, beat, {timed_track(song, 4 * beat), timed_track(voice, 4 * beat)}), 2};
+    return {
+        "names_markers_and_lyrics",
+        builder::midi_song(1, beat, {timed_track(song, 4 * beat), timed_track(voice, 4 * beat)}),
+        2};
 }
 
 // A long note bent up a whole tone and back, a step every 8 ticks.
@@ -195,7 +170,7 @@ SongFile pitch_bends() {
         const int bend = 0x2000 + 0x1FFF * (step < steps / 2 ? step : steps - step) / (steps / 2);
         events.push_back({step * 8, {pitch_bend, byte(bend & 0x7F), byte(bend >> 7)}});
     }
-    return {"pitch_bends", midi::song(0, beat, {timed_track(events, 4 * beat)}), 2};
+    return {"pitch_bends", builder::midi_song(0, beat, {timed_track(events, 4 * beat)}), 2};
 }
 
 SongFile drums_on_channel_10() {
@@ -206,7 +181,7 @@ SongFile drums_on_channel_10() {
         if (eighth % 2 == 0)
             add_note(events, drums, eighth % 4 == 0 ? kick : snare, eighth * beat / 2, 8);
     }
-    return {"drums_on_channel_10", midi::song(0, beat, {timed_track(events, 4 * beat)}), 2};
+    return {"drums_on_channel_10", builder::midi_song(0, beat, {timed_track(events, 4 * beat)}), 2};
 }
 
 // Twelve channels, each with modulation and expression every 5 ticks at 480 ticks a beat: 4608
@@ -224,7 +199,7 @@ SongFile dense_controllers() {
         }
         tracks.push_back(timed_track(events, end));
     }
-    return {"dense_controllers", midi::song(1, beat, tracks), 2};
+    return {"dense_controllers", builder::midi_song(1, beat, tracks), 2};
 }
 
 // Escapes hand bytes to the device as they stand: a start, a song select between two notes, a
@@ -234,7 +209,7 @@ SongFile escapes() {
     Events events = {
         {0, {0xF7, 1, 0xFA}}, {2 * beat - 4, {0xF7, 2, 0xF3, 1}}, {4 * beat, {0xF7, 1, 0xFC}}};
     add_tune(events, 0, beat, rising);
-    return {"escapes", midi::song(0, beat, {timed_track(events, 4 * beat)}), 2};
+    return {"escapes", builder::midi_song(0, beat, {timed_track(events, 4 * beat)}), 2};
 }
 
 } // namespace

@@ -11,8 +11,6 @@
 namespace midi {
 
 Bytes quantity(std::int64_t number); // as delta times and lengths are written
-Bytes track(const Bytes& events);    // the chunk
-Bytes song(int format, int ticks_per_quarter, const std::vector<Bytes>& tracks);
 
 } // namespace midi
 

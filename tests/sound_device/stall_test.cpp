@@ -7,13 +7,11 @@
 #include "engine/music.h"
 #include "engine/sound_effects.h"
 #include "engine/temp_folder.h"
+#include "support/background.h"
 #include "support/files.h"
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -64,31 +62,6 @@ void call(const char* name, const std::function<void()>& engine_call) {
     leave_program(false);
 }
 
-struct Watched {
-    bool ended = false;
-    int exit_code = -1;
-};
-
-// Runs the program's part in a child process, and stops it when it does not end in time.
-Watched run_child(const std::function<void()>& part) {
-    const pid_t child = fork();
-    if (child == 0) {
-        part();
-        _exit(EXIT_FAILURE);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
-    for (int status = 0; child > 0; std::this_thread::sleep_for(20ms)) {
-        if (waitpid(child, &status, WNOHANG) == child)
-            return {true, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            break;
-        }
-    }
-    return {};
-}
-
 struct Case {
     const char* audio_calls;
     int milliseconds;
@@ -115,7 +88,7 @@ TEST(LongAudioCalls, NeverFreezeThePlayer) {
         temp_folder = scratch_folder() + "temp/";
         std::filesystem::remove_all(temp_folder);
 
-        const Watched child = run_child([&] { play_and_leave(test.milliseconds); });
+        const ChildEnd child = run_watched([&]() -> int { play_and_leave(test.milliseconds); }, 60);
         EXPECT_TRUE(child.ended) << "held up after:\n" << read_text(returned_file);
         EXPECT_EQ(child.exit_code, 0);
         EXPECT_THAT(read_text(returned_file),

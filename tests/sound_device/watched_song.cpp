@@ -1,28 +1,21 @@
 #include "sound_device/watched_song.h"
 
 #include "platform/process.h"
+#include "support/background.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/mman.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
 #include <new>
-#include <thread>
 
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr int samples_per_second = listening::speaker_count * listening::sample_rate;
@@ -39,7 +32,7 @@ std::int64_t steady_ns() {
 
 // What it came to, once the child has ended or was ended.
 Listened measured(const listening::AudioCalls& calls, bool killed, std::int64_t started_ns,
-                  const rusage& usage) {
+                  double processor_seconds) {
     Listened listened;
     listened.longest_call = seconds(calls.longest_gap_ns);
     if (killed) {
@@ -56,8 +49,7 @@ Listened measured(const listening::AudioCalls& calls, bool killed, std::int64_t 
     listened.heard = std::move(samples);
 
     // Opening audio and loading the sound font do not count.
-    const double processor =
-        listening::processor_seconds(usage) - seconds(calls.processor_ns_before_song);
+    const double processor = processor_seconds - seconds(calls.processor_ns_before_song);
     const double audio_seconds = static_cast<double>(listened.heard.size()) / samples_per_second;
     listened.processor_per_second = processor / audio_seconds; // infinite without audio
     return listened;
@@ -93,31 +85,15 @@ Listened play_watched(const std::string& file, listening::Way way, double second
     void* shared = mmap(nullptr, sizeof(listening::AudioCalls), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& calls = *new (shared) listening::AudioCalls;
-    std::cout << std::flush; // or the child would write it again
-    std::fflush(nullptr);
     const std::int64_t started_ns = steady_ns();
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        listening::play(file, way, seconds, calls);
-        platform::exit_process(EXIT_SUCCESS);
-    }
-
-    const auto deadline = Clock::now() + std::chrono::duration<double>(time_limit_seconds);
-    int status = 0;
-    rusage usage{};
-    bool reaped = false, killed = false;
-    while (child > 0 && !reaped && !killed) {
-        std::this_thread::sleep_for(10ms);
-        reaped = wait4(child, &status, WNOHANG, &usage) == child;
-        if (!reaped && Clock::now() > deadline) {
-            kill(child, SIGKILL);
-            wait4(child, &status, 0, &usage);
-            killed = true;
-        }
-    }
-    Listened listened = measured(calls, killed, started_ns, usage);
-    listened.ended = reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const ChildEnd end = run_watched(
+        [&]() -> int {
+            listening::play(file, way, seconds, calls);
+            platform::exit_process(EXIT_SUCCESS);
+        },
+        time_limit_seconds);
+    Listened listened = measured(calls, !end.ended, started_ns, end.processor_seconds);
+    listened.ended = end.ended && end.exit_code == EXIT_SUCCESS;
     munmap(shared, sizeof(listening::AudioCalls));
     return listened;
 }

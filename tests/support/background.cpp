@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <string>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -20,7 +23,41 @@ double seconds_in(const timeval& time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
 
+std::int64_t resident_bytes(pid_t process) {
+    std::int64_t pages = 0, resident = 0;
+    std::ifstream("/proc/" + std::to_string(process) + "/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
 } // namespace
+
+ChildEnd run_watched(const std::function<int()>& part, double time_limit_seconds,
+                     std::int64_t max_resident_bytes) {
+    std::cout << std::flush; // or the child would write it again
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        _exit(part());
+    }
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(time_limit_seconds);
+    while (child > 0) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(child, &status, WNOHANG, &usage) == child)
+            return {true, WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                    seconds_in(usage.ru_utime) + seconds_in(usage.ru_stime)};
+        if (std::chrono::steady_clock::now() > deadline ||
+            resident_bytes(child) > max_resident_bytes) {
+            kill(child, SIGKILL);
+            wait4(child, &status, 0, &usage);
+            return {false, -1, seconds_in(usage.ru_utime) + seconds_in(usage.ru_stime)};
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return {};
+}
 
 bool eventually(const std::function<bool()>& condition) {
     const auto deadline = std::chrono::steady_clock::now() + 2min;
