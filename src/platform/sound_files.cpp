@@ -74,6 +74,8 @@ bool begins_as_mp3(std::span<const std::uint8_t> bytes) {
                                            (bytes[1] & sync_and_layer) == sync_and_layer_3);
 }
 
+// The decoder makes sound of some headers with reserved or forbidden fields too, so those count as
+// the longest frame of all: 1152 samples of MPEG 2.5 at its lowest rate.
 double frame_seconds(std::span<const std::uint8_t> bytes, std::size_t at) {
     if (bytes.size() - at < 4 || bytes[at] != 0xFF || (bytes[at + 1] & sync_bits) != sync_bits)
         return 0;
@@ -81,7 +83,7 @@ double frame_seconds(std::span<const std::uint8_t> bytes, std::size_t at) {
     const int bit_rate = bytes[at + 2] >> 4, rate = bytes[at + 2] >> 2 & 3;
     if (version == reserved_version || layer == reserved_layer || bit_rate == bad_bit_rate ||
         rate == reserved_rate)
-        return 0;
+        return 1152.0 * 4 / std::ranges::min(version_1_rates);
     const int samples = layer == layer_1                           ? 384
                         : layer == layer_3 && version != version_1 ? 576
                                                                    : 1152;
