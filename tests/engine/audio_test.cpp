@@ -183,7 +183,7 @@ TEST(Midi, IsHandedOverAsTheSynthesizerReadsIt) {
 }
 
 // The cost of an audio call is worked out from what the synthesizer does within the time its
-// buffer plays, about 186 ms, and must stay below half of that.
+// buffer plays, about 186 ms, and must stay below half of that, less 10 ms for rendering.
 TEST(Midi, IsLoopedUnlessThatWouldHoldUpTheMixer) {
     using enum platform::MidiPlay;
     const Bytes note = {0, 0x90, 60, 96}, end_later = {100, 0xFF, 0x2F, 0};
