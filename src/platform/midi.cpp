@@ -362,7 +362,6 @@ struct SongEvents {
     bool untimed = false;
 };
 
-// The events of all tracks in the order of their times, at the time the synthesizer sends them.
 // The synthesizer's clock over one pass. Before each block it works out, once, the tick that the
 // song has reached, and sends what has come due, track after track. A tempo sent then counts from
 // that tick and that block on, which at a fast tempo may lie far past the tempo event's own tick;
@@ -461,8 +460,16 @@ SongEvents timed_events(std::span<const std::uint8_t> file, const Pace& pace) {
         }
         if (!soonest)
             break;
-        if (*soonest > max_tick) { // the synthesizer's clock never gets there
+        // The synthesizer's clock may never get that far, or get there with all the rest at once:
+        // they count as coming at once, and the song is not looped.
+        if (*soonest > max_tick) {
             song.untimed = true;
+            for (std::size_t track = 0; track < tracks.size(); ++track) {
+                for (; next[track] < tracks[track].size(); ++next[track]) {
+                    tracks[track][next[track]].ms = static_cast<double>(block) * pace.block_ms;
+                    song.events.push_back(tracks[track][next[track]]);
+                }
+            }
             break;
         }
         block = clock.block_reaching(*soonest, block);

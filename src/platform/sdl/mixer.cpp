@@ -245,7 +245,7 @@ bool ogg_play(File& file) {
     return Mix_PlayMusic(song, loops ? for_ever : 1) == 0;
 }
 
-// The mixer tells most kinds of sound by their first four bytes.
+// The mixer tells most kinds of sound effect by their first four bytes.
 std::string magic_of(File& file) {
     std::array<std::uint8_t, 4> magic{};
     file.read(magic);
@@ -254,7 +254,8 @@ std::string magic_of(File& file) {
 }
 
 // A MIDI song is not loaded before its plain form, as each load makes a synthesizer and reads the
-// sound font.
+// sound font. It is told by its bytes, whatever its name, where the mixer would go by a name's
+// extension first.
 bool play_song(const std::string& file) {
     free_song();
     File opened(file, FileMode::read);
